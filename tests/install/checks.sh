@@ -24,7 +24,11 @@ expect_valid_metadata() {
   local root=$1
   desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "desktop file"
   grep -qx "Exec=mirtavo" "$root/usr/share/applications/$app_id.desktop" || fail "Exec line"
-  appstreamcli validate-tree --no-net "$root" || fail "metainfo"
+  # Mirtavo has no home page to name. AppStream 1.0 (Debian 13) warns of that; 0.16 (Debian 12)
+  # has no such check, and refuses to override one it does not know.
+  local overrides=()
+  appstreamcli --version | grep -q 'version: 0\.' || overrides=(--override=url-homepage-missing=info)
+  appstreamcli validate-tree --no-net "${overrides[@]}" "$root" || fail "metainfo"
 }
 
 # The program answers --version, and on the offscreen platform it starts and keeps running

@@ -71,13 +71,13 @@ private slots:
     // a click would be. (The page test reads the rest of this way in three browsers.)
     void requestsAreRefusedWhereAClickWouldBe() {
         Program program;
-        QApplication::setActiveWindow(&program.forms.show<app::frmMain>());
+        activate(&program.forms.show<app::frmMain>());
         const QJsonObject variances =
             named(QStringLiteral("Estimate reliability using variances (Cronbach's Alpha)"));
         QVERIFY(ask(variances, Request::Activate));
         auto* alpha = program.forms.find<ui::frmAlpha>();
         QVERIFY(alpha != nullptr);
-        QTRY_COMPARE(focusedName(), QStringLiteral("Enter the number of items:"));
+        TRY_COMPARE(focusedName(), QStringLiteral("Enter the number of items:"));
 
         typeInto(control(alpha, "txt1k"), "x");
         QTest::keyClick(control(alpha, "txt1k"), Qt::Key_Return);
@@ -88,8 +88,8 @@ private slots:
         QVERIFY(!ask(named(QStringLiteral("Help")), Request::Activate));
 
         QVERIFY(ask(named(QStringLiteral("OK")), Request::Activate));
-        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        QTRY_COMPARE(focusedName(), QStringLiteral("Enter the number of items:"));
+        TRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        TRY_COMPARE(focusedName(), QStringLiteral("Enter the number of items:"));
         QVERIFY(ask(field(QStringLiteral("Enter the scale variance:")), Request::Focus));
         QCOMPARE(QApplication::focusWidget(), control(alpha, "txt1sv"));
 
@@ -137,7 +137,7 @@ private slots:
         QGuiApplication::clipboard()->clear();
         QVERIFY(ask(named(QStringLiteral("Copy graph")), Request::Activate));
         QVERIFY(!QGuiApplication::clipboard()->image().isNull());
-        QTRY_VERIFY(find({{"role", "menu"}}).isEmpty());
+        TRY_VERIFY(find({{"role", "menu"}}).isEmpty());
 
         program.forms.show<app::frmHelp>();
         const QJsonObject help = field(QStringLiteral("Mirtavo Help"));

@@ -71,7 +71,7 @@ private slots:
     void enterPressesRun() {
         Harness h;
         AlphaWindow alpha(h);
-        QApplication::setActiveWindow(alpha.window);
+        activate(alpha.window);
         typeInto(control(alpha.window, "txt1k"), "10");
         typeInto(control(alpha.window, "txt1sv"), "20");
         typeInto(control(alpha.window, "txt1siv"), "5");

@@ -17,6 +17,20 @@
 #include "ui/windows/form.h"
 #include "ui/windows/forms.h"
 
+// Wait up to five seconds for a condition, handling events, then check it as QVERIFY and
+// QCOMPARE do. Qt's QTRY_ macros narrow a std::chrono count to int from Qt 6.8 on, which
+// -Wconversion reports inside the macro.
+#define TRY_VERIFY(condition)                                   \
+    do {                                                        \
+        (void)QTest::qWaitFor([&] { return bool(condition); }); \
+        QVERIFY(condition);                                     \
+    } while (false)
+#define TRY_COMPARE(actual, expected)                                  \
+    do {                                                               \
+        (void)QTest::qWaitFor([&] { return (actual) == (expected); }); \
+        QCOMPARE(actual, expected);                                    \
+    } while (false)
+
 namespace testing_ui {
 
 // Keeps every message a window shows, in order, instead of opening a modal box. Each box is
@@ -103,6 +117,14 @@ T* control(QWidget* window, const char* name) {
         qFatal("no control %s", name);
     }
     return found;
+}
+
+// Makes a shown window the active one, as a click on it does, and waits until it is.
+inline void activate(QWidget* window) {
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        qFatal("window %s did not become active", qPrintable(window->objectName()));
+    }
 }
 
 // Replaces a field's text as a user would: select all and type.

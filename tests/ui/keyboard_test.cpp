@@ -86,7 +86,7 @@ private slots:
         const KeyboardDesign& design = kWindows[index];
         Harness h;
         ui::Form& window = design.show(h.forms);
-        QApplication::setActiveWindow(&window);
+        activate(&window);
         QStringList visited;
         for (qsizetype i = 0; i <= design.tabOrder.size(); ++i) {
             QWidget* focus = window.focusWidget();
@@ -106,7 +106,7 @@ private slots:
         }
         Harness h;
         ui::Form& window = design.show(h.forms);
-        QApplication::setActiveWindow(&window);
+        activate(&window);
         QVERIFY(control<QPushButton>(&window, design.goButton)->isDefault());
         // With every field empty, each window's first check refuses with one message.
         for (const char* input : design.inputs) {
@@ -142,7 +142,7 @@ private slots:
         const KeyboardDesign& design = kWindows[index];
         Harness h;
         ui::Form& window = design.show(h.forms);
-        QApplication::setActiveWindow(&window);
+        activate(&window);
         typeInto(control(&window, design.inputs.front()), "7");
         auto* reset = control<QPushButton>(&window, "cmdReset");
         reset->setFocus();
@@ -166,7 +166,7 @@ private slots:
         QFETCH(int, key);
         Harness h;
         auto& main = h.forms.show<app::frmMain>();
-        QApplication::setActiveWindow(&main);
+        activate(&main);
         auto* help = control<QPushButton>(&main, "cmdHelp");
         help->setFocus();
         pressKey(help, key);
@@ -198,7 +198,7 @@ private slots:
         QFETCH(QString, alpha);
         Harness h;
         auto& window = h.forms.show<ui::frmAlpha>();
-        QApplication::setActiveWindow(&window);
+        activate(&window);
         typeInto(control(&window, "txt1k"), "6");
         typeInto(control(&window, "txt1siv"), "2.4");
         QLineEdit* field = control(&window, "txt1sv");

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
+
 #include "app/frmMain.h"
 #include "app/programicon.h"
 #include "harness.h"
@@ -176,12 +178,13 @@ private slots:
         QCOMPARE(main.pos(), QPoint(-153, -65));
     }
 
-    // The icon that reads its pictures late draws what an icon of the same files draws: the
-    // picture picked, its scaling, never enlarged, at either pixel ratio.
-    void iconReadWhenDrawnDrawsAsAnIconOfItsFiles() {
+    // The icon that reads its pictures late draws the smallest picture that covers the size
+    // (the largest where none does), scaled down smoothly and never up, at either pixel ratio.
+    // Each picture's red is three times its side, so a pixel tells which one was drawn.
+    void iconReadWhenDrawnDrawsTheSmallestCoveringPicture() {
         QTemporaryDir folder;
         QList<std::pair<int, QString>> files;
-        QIcon eager;
+        std::map<int, QImage> pictures;
         for (int side : {64, 16, 32}) {
             QImage picture(side, side, QImage::Format_ARGB32);
             picture.fill(Qt::transparent);
@@ -192,17 +195,31 @@ private slots:
             const QString file = folder.filePath(QStringLiteral("%1.png").arg(side));
             QVERIFY(picture.save(file));
             files.append({side, file});
-            eager.addFile(file, QSize(side, side));
+            // As a pixmap holds it, so that the smooth scaling blends the same values.
+            pictures[side] = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         }
-        const QIcon late = app::iconReadWhenDrawn(files);
-        QCOMPARE(late.availableSizes().size(), 3);
-        for (int side : {12, 16, 20, 32, 48, 64, 100}) {
-            const QSize size(side, side);
-            QCOMPARE(late.actualSize(size), eager.actualSize(size));
-            QCOMPARE(late.pixmap(size).toImage(), eager.pixmap(size).toImage());
-            for (qreal ratio : {1.0, 2.0}) {
-                QCOMPARE(drawnAt(late, side, ratio), drawnAt(eager, side, ratio));
-            }
+        const QIcon icon = app::iconReadWhenDrawn(files);
+        QCOMPARE(icon.availableSizes().size(), 3);
+        // The side asked for, at a pixel ratio, and the picture that must be drawn.
+        struct Case {
+            int side;
+            qreal ratio;
+            int picked;
+        };
+        const Case cases[] = {{12, 1, 16}, {16, 1, 16}, {17, 1, 32}, {20, 1, 32},  {32, 1, 32},
+                              {33, 1, 64}, {48, 1, 64}, {64, 1, 64}, {100, 1, 64}, {12, 2, 32},
+                              {16, 2, 32}, {20, 2, 64}, {48, 2, 64}};
+        for (const Case& c : cases) {
+            const QSize pixels = QSize(c.side, c.side) * c.ratio;
+            const QSize drawn = QSize(c.picked, c.picked).boundedTo(pixels);
+            QCOMPARE(icon.actualSize(pixels), drawn);
+            QCOMPARE(
+                icon.pixmap(pixels).toImage(),
+                pictures[c.picked].scaled(drawn, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            // Painted, it stands centred where it is smaller than the place it is given.
+            const QPoint leftMiddle(qRound(((c.side - drawn.width() / c.ratio) / 2 + 1) * c.ratio),
+                                    pixels.height() / 2);
+            QCOMPARE(qRed(drawnAt(icon, c.side, c.ratio).pixel(leftMiddle)), c.picked * 3);
         }
     }
 

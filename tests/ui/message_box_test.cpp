@@ -32,7 +32,7 @@ void clickThroughTheWindowSystem(QWidget* control) {
 
 void close(QMessageBox* box, Closing closing) {
     QPushButton* ok = qobject_cast<QPushButton*>(box->button(QMessageBox::Ok));
-    QTRY_COMPARE(QApplication::focusWidget(), ok);
+    TRY_COMPARE(QApplication::focusWidget(), ok);
     switch (closing) {
         case Closing::Enter:
             QTest::keyClick(ok, Qt::Key_Return);
@@ -65,11 +65,11 @@ private slots:
         Program program;
         auto& main = program.forms.show<app::frmMain>();
         auto& items = program.forms.show<ui::frmItemneed>();
-        QApplication::setActiveWindow(&items);
+        activate(&items);
         typeInto(control(&items, "txt4r"), "-.2");
         typeInto(control(&items, "txt4dr"), ".5");
         control(&items, "txt4dr")->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), control(&items, "txt4dr"));
+        TRY_COMPARE(QApplication::focusWidget(), control(&items, "txt4dr"));
         QTest::keyClick(control(&items, "txt4dr"), Qt::Key_Return);
 
         // The item limit, then the count beyond it, then the count itself.
@@ -96,7 +96,7 @@ private slots:
 
         close(second, closing);
         QVERIFY(openBox() == nullptr);
-        QTRY_COMPARE(QApplication::focusWidget(), control(&items, "txt4dr"));
+        TRY_COMPARE(QApplication::focusWidget(), control(&items, "txt4dr"));
         QCOMPARE(QApplication::activeWindow(), &items);
 
         // The same click reaches the main window again once the boxes are gone.
@@ -110,7 +110,7 @@ private slots:
     void boxesLeftOpenCloseSafely() {
         auto program = std::make_unique<Program>();
         auto& alpha = program->forms.show<ui::frmAlpha>();
-        QApplication::setActiveWindow(&alpha);
+        activate(&alpha);
         QLineEdit* items = control(&alpha, "txt1k");
         typeInto(items, "x");
         items->setFocus();
@@ -118,17 +118,17 @@ private slots:
         QMessageBox* first = openBox();
         close(first, Closing::Enter);
         // The window under it is active again at once, as the platform may make it.
-        QApplication::setActiveWindow(&alpha);
+        activate(&alpha);
         QTest::keyClick(items, Qt::Key_Return);
         QMessageBox* second = openBox();
         QVERIFY(second != nullptr && second != first);
         QTest::qWait(50);
         QCOMPARE(QApplication::focusWidget(), second->button(QMessageBox::Ok));
         close(second, Closing::Enter);
-        QTRY_COMPARE(QApplication::focusWidget(), items);
+        TRY_COMPARE(QApplication::focusWidget(), items);
 
         auto* needed = &program->forms.show<ui::frmItemneed>();
-        QApplication::setActiveWindow(needed);
+        activate(needed);
         typeInto(control(needed, "txt4r"), "-.2");
         typeInto(control(needed, "txt4dr"), ".5");
         QTest::keyClick(control(needed, "txt4dr"), Qt::Key_Return);
@@ -139,9 +139,9 @@ private slots:
         QVERIFY(invalid != nullptr && invalid != limit);
 
         program.reset();
-        QTRY_VERIFY(invalid.isNull() || invalid->isVisible());
+        TRY_VERIFY(invalid.isNull() || invalid->isVisible());
         close(invalid, Closing::Enter);
-        QTRY_VERIFY(invalid.isNull());
+        TRY_VERIFY(invalid.isNull());
     }
 };
 

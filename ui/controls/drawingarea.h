@@ -24,6 +24,8 @@ struct Segment {
 // while the window is hidden or covered. The drawing is a display list of line segments that
 // paintEvent renders one pixel wide; tests read the list.
 class DrawingArea : public QFrame {
+    Q_OBJECT
+
 public:
     explicit DrawingArea(QWidget* parent);
 

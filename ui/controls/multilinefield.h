@@ -9,6 +9,8 @@ namespace ui {
 // A multi-line text field with a vertical scroll bar whose text separates lines with CR LF, as
 // the program writes it. Offsets and lengths count the CR LF as two characters.
 class MultiLineField : public QPlainTextEdit {
+    Q_OBJECT
+
 public:
     MultiLineField(QWidget* parent, const char* name);
 
