@@ -64,9 +64,11 @@ logged() {
   return 1
 }
 
-# A platform script may define qt_prepare_source SOURCE-DIR to change the source before it is
-# configured. The cache folder is named after everything that shapes the build: the arguments,
-# that change and the font subsetter it may run.
+# A platform script may name a folder of patches to Qt's source, qt_patch_dir, applied in the
+# order of their names with patch -p1 (each says first why), and may define qt_prepare_source
+# SOURCE-DIR to change the source further before it is configured. The cache folder is named
+# after everything that shapes the build: the arguments, the patches, that change and the font
+# subsetter it may run.
 build_qt_from_source() {
   local name=$1 what=$2
   shift 2
@@ -75,7 +77,7 @@ build_qt_from_source() {
   root=$(cd "$lib/../.." && pwd)
   # Where the clone stands does not shape the build: every clone finds the same cache.
   key=$( (printf '%s\n' "${@//"$root"/.}"; declare -f qt_prepare_source || true
-    cat "$lib/subset-font") | sha256sum | cut -c1-10)
+    cat "$lib/subset-font" ${qt_patch_dir:+"$qt_patch_dir"/*.patch}) | sha256sum | cut -c1-10)
   local prefix=$qt_cache/qt-$qt_version-$name-$key
   if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
@@ -87,6 +89,10 @@ build_qt_from_source() {
   echo "qt: building Qt ${qt_version%%+*} for $what into $prefix (about 20 minutes on 2 cores)" >&2
   local source_dir
   source_dir=$(fetch_qt_source "$work")
+  local patch
+  for patch in ${qt_patch_dir:+"$qt_patch_dir"/*.patch}; do
+    patch -p1 -s -N -d "$source_dir" <"$patch" || { echo "qt: $patch no longer applies" >&2; return 1; }
+  done
   if declare -F qt_prepare_source >/dev/null; then
     qt_prepare_source "$source_dir"
   fi
