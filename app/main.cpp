@@ -7,6 +7,8 @@
 
 #include "app/frmMain.h"
 #include "app/programicon.h"
+#include "app/surroundings.h"
+#include "app/version.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/messagebox.h"
 #include "ui/geometry/screen.h"
@@ -16,8 +18,6 @@
 
 namespace {
 
-constexpr char kVersion[] = "1.00";
-
 bool asksForVersion(int argc, char* argv[]) {
     return argc == 2 && std::strcmp(argv[1], "--version") == 0;
 }
@@ -26,7 +26,7 @@ bool asksForVersion(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     if (asksForVersion(argc, argv)) {
-        std::printf("Mirtavo %s\n", kVersion);
+        std::printf("Mirtavo %s\n", app::kVersion);
         return EXIT_SUCCESS;
     }
     if (!ui::platform::hasDisplay()) {
@@ -39,12 +39,11 @@ int main(int argc, char* argv[]) {
     ui::platform::prepare();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirtavo"));
-    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    QApplication::setApplicationVersion(QString::fromLatin1(app::kVersion));
     // Ties the windows to the launcher entry, for the icon and grouping in the task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mirtavo.Mirtavo"));
     QApplication::setWindowIcon(app::programIcon());
     ui::installFontSubstitutes();
-    ui::platform::start(application);
 
     ui::DesktopScreen screen;
     ui::ModalMessageBox messageBox;
@@ -52,8 +51,6 @@ int main(int argc, char* argv[]) {
     // The program also ends when the user has closed every window.
     QObject::connect(&application, &QGuiApplication::lastWindowClosed, &ui::quitProgram);
     forms.show<app::frmMain>();
-    // The window's activation waits in the queue until the loop runs; handled now, the window is
-    // drawn active from its first frame, where a browser's page drew it inactive for two frames.
-    QCoreApplication::processEvents();
+    app::startSurroundings(application);
     return QApplication::exec();
 }

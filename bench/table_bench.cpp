@@ -1,5 +1,6 @@
-// How long the heaviest path takes: the full table of 32,767 rows, and a whole "Run" click that
-// lists it, draws its curve and ticks and repaints the window.
+// How long the heaviest paths take: the full table of 32,767 rows, a whole "Run" click that
+// lists it, draws its curve and ticks and repaints the window, and a click refusing a mebibyte
+// typed into a field.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -53,6 +54,23 @@ void BM_RunClick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RunClick)->Arg(3)->Arg(1001)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// A mebibyte of digits in the correlation field: read, found to be no number the window takes,
+// and refused with the window's message.
+void BM_MebibyteRefused(benchmark::State& state) {
+    LargeScreen screen;
+    SilentMessageBox messages;
+    ui::Forms forms(screen, messages);
+    auto& window = forms.show<ui::frmGraph>();
+    window.findChild<QLineEdit*>("txt5r")->setText(QString(1 << 20, QLatin1Char('9')));
+    window.findChild<QLineEdit*>("txt5low")->setText("1");
+    window.findChild<QLineEdit*>("txt5upper")->setText("3");
+    auto* run = window.findChild<QPushButton*>("cmd5go");
+    for (auto _ : state) {
+        run->click();
+    }
+}
+BENCHMARK(BM_MebibyteRefused)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
     python3 bench/web_load.py [SITE] [RUNS]
 
-SITE is the installed page (build-web/Mirtavo-1.0-web unless given). The floor is a bare Qt
+SITE is the installed page (build-web/Mirtavo-VERSION-web unless given). The floor is a bare Qt
 Widgets window of the main window's size (bench/bare-window), built here with the same Qt for
 WebAssembly into the build folder beside SITE and shown in Qt's own page.
 
@@ -122,7 +122,7 @@ def visits(page, server):
 
 
 def main():
-    site = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "build-web/Mirtavo-1.0-web")
+    site = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else next(ROOT.glob("build-web/Mirtavo-*-web"))
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     pages = [mirtavo_page(site.resolve()), bare_page(site.resolve().parent)]
     sizes = [weights(page) for page in pages]

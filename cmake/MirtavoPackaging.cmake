@@ -13,12 +13,12 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 set(CPACK_STRIP_FILES ON)
 
 if(EMSCRIPTEN)
-    # Mirtavo-1.0-web.zip: the folder a static web host serves.
+    # Mirtavo-VERSION-web.zip: the folder a static web host serves.
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_FILE_NAME Mirtavo-${PROJECT_VERSION}-web)
     set(CPACK_STRIP_FILES OFF)
 elseif(WIN32)
-    # Mirtavo-1.0-win64.zip and Mirtavo-1.0-win64-setup.exe.
+    # Mirtavo-VERSION-win64.zip and Mirtavo-VERSION-win64-setup.exe.
     set(CPACK_GENERATOR ZIP NSIS)
     set(CPACK_PACKAGE_FILE_NAME Mirtavo-${PROJECT_VERSION}-win64)
     set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/MirtavoCPackOptions.cmake)

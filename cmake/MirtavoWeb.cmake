@@ -1,5 +1,5 @@
 # The browser build: Mirtavo compiled with Qt for WebAssembly into a folder of static files that
-# any web host can serve, and Mirtavo-1.0-web.zip of that folder (`cmake --install` into the
+# any web host can serve, and Mirtavo-VERSION-web.zip of that folder (`cmake --install` into the
 # folder, `cpack` for the zip; scripts/build-web does both).
 #
 # The number code throws and catches its failures, which emscripten ignores unless compile and

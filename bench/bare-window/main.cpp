@@ -6,7 +6,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QWidget window;
-    window.resize(502, 225);
+    window.resize(MAIN_WIDTH, MAIN_HEIGHT);
     window.showNormal();
     return QApplication::exec();
 }

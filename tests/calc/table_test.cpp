@@ -66,7 +66,10 @@ TEST(ReliabilityTable, ListsTheFullRange) {
     ASSERT_TRUE(outcome.messages.empty());
     ASSERT_TRUE(outcome.table);
     EXPECT_EQ(outcome.table->reliabilities.size(), 32767U);
-    EXPECT_DOUBLE_EQ(outcome.table->reliabilities.back(), spearmanBrown(32767, 0.3));
+    // 32767 x .3 / (1 + 32766 x .3) = 9830.1 / 9830.8.
+    EXPECT_DOUBLE_EQ(outcome.table->reliabilities.front(), 0.3);
+    EXPECT_DOUBLE_EQ(outcome.table->reliabilities.back(), 0.9999287952150385);
+    EXPECT_TRUE(outcome.table->text.ends_with(" 32767\t\t.9999\r\n"));
 }
 
 struct RefusalCase {

@@ -18,7 +18,7 @@
 #include "app/frmHelp.h"
 #include "app/frmMain.h"
 #include "harness.h"
-#include "ui/controls/accessibletree.h"
+#include "ui/bridge/accessibletree.h"
 #include "ui/controls/fonts.h"
 #include "ui/windows/frmAlpha.h"
 #include "ui/windows/frmGraph.h"

@@ -1,10 +1,11 @@
+// What the alpha window alone has: its labels name its fields, Enter runs it, and closing it
+// unloads it. What it shares with the other computation windows is in calculator_windows_test.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-#include "calc/messages.h"
 #include "harness.h"
 #include "ui/controls/fonts.h"
 #include "ui/windows/frmAlpha.h"
@@ -35,22 +36,6 @@ class AlphaWindowTest : public QObject {
 private slots:
     void initTestCase() { ui::installFontSubstitutes(); }
 
-    void opensCentredAndEmptyWithFocusInTheItemCount() {
-        Harness h;
-        AlphaWindow alpha(h);
-        QCOMPARE(alpha.window->windowTitle(),
-                 QStringLiteral("Estimate reliability using variances"));
-        // The rule places the frame by the outer size, client area 5250 x 1605 twips and the
-        // offscreen frame of 30 on every side: (15360 - 5310) / 2 = 5025 twips = 335 px;
-        // (11520 - 1665) / 2 = 4927.5 twips.
-        QCOMPARE(alpha.window->pos(), QPoint(335, 329));
-        QCOMPARE(alpha.window->size(), QSize(350, 107));
-        for (const char* name : {"txt1k", "txt1sv", "txt1siv", "txt1alpha"}) {
-            QVERIFY2(control(alpha.window, name)->text().isEmpty(), name);
-        }
-        QCOMPARE(alpha.window->focusWidget(), control(alpha.window, "txt1k"));
-    }
-
     void fieldsAreNamedByTheirLabels() {
         Harness h;
         AlphaWindow alpha(h);
@@ -58,14 +43,6 @@ private slots:
                  control(alpha.window, "txt1siv"));
         QCOMPARE(control<QLabel>(alpha.window, "Label4")->buddy(),
                  control(alpha.window, "txt1alpha"));
-    }
-
-    void runWritesTheFlooredAlpha() {
-        Harness h;
-        AlphaWindow alpha(h);
-        alpha.run("6", "4.5", "2.4");
-        QCOMPARE(alpha.result(), QStringLiteral("0.56"));
-        QVERIFY(h.messages.shown.isEmpty());
     }
 
     void enterPressesRun() {
@@ -77,35 +54,6 @@ private slots:
         typeInto(control(alpha.window, "txt1siv"), "5");
         QTest::keyClick(control(alpha.window, "txt1siv"), Qt::Key_Return);
         QCOMPARE(alpha.result(), QStringLiteral("0.8333"));
-    }
-
-    void aRefusedClickShowsItsMessageAndKeepsTheEarlierResult() {
-        Harness h;
-        AlphaWindow alpha(h);
-        alpha.run("6", "4.5", "2.4");
-        alpha.run("", "4.5", "2.4");
-        alpha.run("1", "4.5", "2.4");
-        alpha.run("6", "", "");
-        QCOMPARE(h.messages.shown,
-                 QStringList({calc::messages::kItemsPositive, calc::messages::kErrorTrap,
-                              calc::messages::kVariancesPositive}));
-        QCOMPARE(alpha.result(), QStringLiteral("0.56"));
-    }
-
-    void resetBuildsTheWindowAfreshAndPlacesItAgain() {
-        Harness h;
-        AlphaWindow alpha(h);
-        alpha.run("6", "4.5", "2.4");
-        alpha.window->move(10, 10);
-        QTest::mouseClick(control<QPushButton>(alpha.window, "cmdReset"), Qt::LeftButton);
-        releaseUnloadedWindows();
-        auto* fresh = h.forms.find<ui::frmAlpha>();
-        QVERIFY(fresh != nullptr);
-        QVERIFY(fresh->isVisible());
-        QCOMPARE(fresh->pos(), QPoint(335, 329));
-        for (const char* name : {"txt1k", "txt1sv", "txt1siv", "txt1alpha"}) {
-            QVERIFY2(control(fresh, name)->text().isEmpty(), name);
-        }
     }
 
     void closingUnloadsSoTheNextShowIsFresh() {

@@ -1,49 +1,27 @@
-// The three windows that compute one result from two fields, driven from the main window.
+// The computation windows, driven from the main window: how each opens, plays a click's
+// outcome, keeps its result through a refusal and is built afresh by Reset.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
-#include <array>
-
 #include "app/frmMain.h"
 #include "calc/messages.h"
+#include "computationwindows.h"
 #include "harness.h"
 #include "ui/controls/fonts.h"
-#include "ui/windows/frmItemneed.h"
-#include "ui/windows/frmRfromal.h"
-#include "ui/windows/frmSbalpha.h"
 
 using namespace testing_ui;
 
 namespace {
 
-struct WindowDesign {
-    const char* option;
-    ui::Form* (*find)(ui::Forms&);
-    const char* caption;
-    QSize clientPixels;
-    std::array<const char*, 2> inputs;
-    const char* goButton;
-    const char* result;
-};
-
-// 5250 x 1275 twips is 350 x 85 pixels, 5250 x 1245 is 350 x 83.
-// clang-format off
-const std::array<WindowDesign, 3> kWindows{{
-    {"Option2", &loadedWindow<ui::frmSbalpha>, "Estimate reliability using inter-item r", {350, 85},
-     {"txt2k", "txt2r"}, "cmd2go", "txt2alpha"},
-    {"Option3", &loadedWindow<ui::frmRfromal>, "Estimate inter-item r from alpha", {350, 83},
-     {"txt3k", "txt3alpha"}, "cmd3go", "txt3r"},
-    {"Option4", &loadedWindow<ui::frmItemneed>, "How many items are needed?", {350, 83},
-     {"txt4r", "txt4dr"}, "cmd4go", "txt4k"},
-}};
-// clang-format on
+// Indexes into computationWindows().
+enum : int { kAlpha, kSpearmanBrown, kInterItem, kItemsNeeded, kTable };
 
 // One window opened from its option in the main window.
 struct Calculator {
-    Calculator(Harness& h, int index) : design(kWindows.at(index)) {
+    Calculator(Harness& h, int index) : design(computationWindows().at(index)) {
         auto& main = h.forms.show<app::frmMain>();
         QTest::mouseClick(control<QRadioButton>(&main, design.option), Qt::LeftButton);
         window = design.find(h.forms);
@@ -52,16 +30,42 @@ struct Calculator {
         }
     }
 
-    void run(const QString& first, const QString& second) {
-        typeInto(control(window, design.inputs[0]), first);
-        typeInto(control(window, design.inputs[1]), second);
+    // Types a text into each field in turn, and clicks the go button.
+    void run(const QStringList& texts) {
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            typeInto(control(window, design.inputs.at(i).name), texts[i]);
+        }
         QTest::mouseClick(control<QPushButton>(window, design.goButton), Qt::LeftButton);
     }
-    QLineEdit* result() const { return control(window, design.result); }
+    void runExamples() {
+        QStringList examples;
+        for (const InputField& input : design.inputs) {
+            examples << QString::fromLatin1(input.example);
+        }
+        run(examples);
+    }
+    QString result() const { return design.resultText(window); }
 
-    const WindowDesign& design;
-    QWidget* window = nullptr;
+    // Where the placement rule puts the window, by its outer size, on the harness's 15,360 x 11,520 twips screen.
+    QPoint placed() const {
+        const QSize size = window->frameGeometry().size() * 15;
+        return {qRound((15360 - size.width()) / design.leftDivisor / 15),
+                qRound((11520 - size.height()) / 2.0 / 15)};
+    }
+
+    const ComputationWindow& design;
+    ui::Form* window = nullptr;
 };
+
+// Rows for every computation window, or for those with one result line.
+void windowRows(bool withTheTable) {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < static_cast<int>(computationWindows().size()); ++i) {
+        if (withTheTable || !computationWindows()[i].listsATable()) {
+            QTest::newRow(computationWindows()[i].option) << i;
+        }
+    }
+}
 
 const QString kLimitFour =
     QStringLiteral("For an inter-item correlation is -.2, there must be  4 or fewer items.");
@@ -74,67 +78,71 @@ class CalculatorWindowsTest : public QObject {
 private slots:
     void initTestCase() { ui::installFontSubstitutes(); }
 
-    void opensFromItsOptionCentredAndEmpty_data() {
-        QTest::addColumn<int>("index");
-        // clang-format off
-        QTest::newRow("Spearman-Brown") << 0;
-        QTest::newRow("inter-item r") << 1;
-        QTest::newRow("items needed") << 2;
-        // clang-format on
-    }
-    void opensFromItsOptionCentredAndEmpty() {
+    void opensFromItsOptionPlacedAndEmpty_data() { windowRows(true); }
+    void opensFromItsOptionPlacedAndEmpty() {
         QFETCH(int, index);
         Harness h;
         Calculator calculator(h, index);
         QWidget* window = calculator.window;
         QCOMPARE(window->windowTitle(), QString(calculator.design.caption));
         QCOMPARE(window->size(), calculator.design.clientPixels);
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        const QSize size = window->frameGeometry().size() * 15;
-        const QPoint centred(qRound((15360 - size.width()) / 2.0 / 15),
-                             qRound((11520 - size.height()) / 2.0 / 15));
-        QCOMPARE(window->pos(), centred);
-        QCOMPARE(window->focusWidget(), control(window, calculator.design.inputs[0]));
-        QVERIFY(calculator.result()->text().isEmpty());
+        QCOMPARE(window->minimumSize() != window->maximumSize(), calculator.design.sizable);
+        QCOMPARE(window->pos(), calculator.placed());
+        QCOMPARE(window->focusWidget(), control(window, calculator.design.inputs[0].name));
+        for (const InputField& input : calculator.design.inputs) {
+            QVERIFY2(control(window, input.name)->text().isEmpty(), input.name);
+        }
+        QVERIFY(calculator.result().isEmpty());
         QVERIFY(control<QPushButton>(window, calculator.design.goButton)->isDefault());
     }
 
     void playsTheOutcomeInOrder_data() {
         QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("typed");
         // Each message with the result field's text at the moment it is shown, then the result.
         QTest::addColumn<QStringList>("seen");
         QTest::addColumn<QString>("result");
 
         // clang-format off
-        QTest::newRow("reliability") << 0 << "7" << ".15" << QStringList() << "0.5526";
-        QTest::newRow("limit refuses") << 0 << "6" << "-0.2" << QStringList{kLimitFour + "|"}
-                                       << "";
+        QTest::newRow("alpha floored") << int(kAlpha) << QStringList{"6", "4.5", "2.4"}
+                                       << QStringList() << "0.56";
+        QTest::newRow("alpha without items")
+            << int(kAlpha) << QStringList{"", "4.5", "2.4"}
+            << QStringList{QString(calc::messages::kItemsPositive) + "|"} << "";
+        QTest::newRow("alpha of one item") << int(kAlpha) << QStringList{"1", "4.5", "2.4"}
+                                           << QStringList{QString(calc::messages::kErrorTrap) + "|"}
+                                           << "";
+        QTest::newRow("alpha without variances")
+            << int(kAlpha) << QStringList{"6", "", ""}
+            << QStringList{QString(calc::messages::kVariancesPositive) + "|"} << "";
+        QTest::newRow("reliability") << int(kSpearmanBrown) << QStringList{"7", ".15"}
+                                     << QStringList() << "0.5526";
+        QTest::newRow("limit refuses") << int(kSpearmanBrown) << QStringList{"6", "-0.2"}
+                                       << QStringList{kLimitFour + "|"} << "";
         QTest::newRow("negative alpha warns first")
-            << 1 << "5" << "-.5" << QStringList{QString(calc::messages::kNegativeAlpha) + "|"}
-            << "-0.0715";
-        QTest::newRow("count within tolerance") << 2 << ".2" << ".8" << QStringList() << "16";
+            << int(kInterItem) << QStringList{"5", "-.5"}
+            << QStringList{QString(calc::messages::kNegativeAlpha) + "|"} << "-0.0715";
+        QTest::newRow("count within tolerance") << int(kItemsNeeded) << QStringList{".2", ".8"}
+                                                << QStringList() << "16";
         QTest::newRow("both limit messages around the count")
-            << 2 << "-.2" << ".5"
+            << int(kItemsNeeded) << QStringList{"-.2", ".5"}
             << QStringList{kLimitFour + "|",
                            "For an inter-item correlation is -.2, there must be  4 or fewer "
                            "items, therefore,  6 is an invalid calculation.|6"}
             << "6";
         QTest::newRow("limit then empty reliability")
-            << 2 << "-.2" << ""
+            << int(kItemsNeeded) << QStringList{"-.2", ""}
             << QStringList{kLimitFour + "|",
                            QString(calc::messages::kEnterDesiredReliability) + "|"}
             << "";
-        QTest::newRow("word in a field") << 1 << "abc" << ""
+        QTest::newRow("word in a field") << int(kInterItem) << QStringList{"abc", ""}
                                          << QStringList{QString(calc::messages::kErrorTrap) + "|"}
                                          << "";
         // clang-format on
     }
     void playsTheOutcomeInOrder() {
         QFETCH(int, index);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
+        QFETCH(QStringList, typed);
         QFETCH(QStringList, seen);
         QFETCH(QString, result);
         Harness h;
@@ -142,61 +150,56 @@ private slots:
         Calculator calculator(h, index);
         QStringList actual;
         h.messages.onShow = [&](const QString& text) {
-            actual << text + "|" + calculator.result()->text();
+            actual << text + "|" + calculator.result();
         };
-        calculator.run(first, second);
+        calculator.run(typed);
         // One box at a time, and nothing written while it is open.
         for (qsizetype closed = 0; h.messages.isOpen(); ++closed) {
             QCOMPARE(actual.size(), closed + 1);
-            QCOMPARE(calculator.result()->text(), actual.back().section('|', 1));
+            QCOMPARE(calculator.result(), actual.back().section('|', 1));
             h.messages.closeBox();
         }
         QCOMPARE(actual, seen);
-        QCOMPARE(calculator.result()->text(), result);
+        QCOMPARE(calculator.result(), result);
     }
 
-    void aRefusalKeepsTheEarlierResult_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("result");
-        // clang-format off
-        QTest::newRow("Spearman-Brown") << 0 << "7" << ".15" << "0.5526";
-        QTest::newRow("inter-item r") << 1 << "6" << ".65" << "0.2363";
-        QTest::newRow("items needed") << 2 << ".15" << ".68" << "13";
-        // clang-format on
-    }
+    // An empty first field, then a word in the last: two messages, the result stays.
+    void aRefusalKeepsTheEarlierResult_data() { windowRows(false); }
     void aRefusalKeepsTheEarlierResult() {
         QFETCH(int, index);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(QString, result);
         Harness h;
         Calculator calculator(h, index);
-        calculator.run(first, second);
-        calculator.run("", second);
-        calculator.run(first, "word");
+        calculator.runExamples();
+        QCOMPARE(calculator.result(), calculator.design.exampleResult);
+        typeInto(control(calculator.window, calculator.design.inputs.front().name), "");
+        calculator.run({});
+        calculator.runExamples();
+        typeInto(control(calculator.window, calculator.design.inputs.back().name), "word");
+        calculator.run({});
         QCOMPARE(h.messages.shown.size(), 2);
-        QCOMPARE(calculator.result()->text(), result);
+        QCOMPARE(calculator.result(), calculator.design.exampleResult);
     }
 
-    void resetEmptiesEveryField_data() { aRefusalKeepsTheEarlierResult_data(); }
-    void resetEmptiesEveryField() {
+    // Reset unloads the window and shows it again, built from its design: empty, and placed by
+    // the rule again where the user had moved it.
+    void resetBuildsTheWindowAfreshWherePlaced_data() { windowRows(true); }
+    void resetBuildsTheWindowAfreshWherePlaced() {
         QFETCH(int, index);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
         Harness h;
         Calculator calculator(h, index);
-        calculator.run(first, second);
+        const QPoint placed = calculator.placed();
+        calculator.runExamples();
+        calculator.window->move(10, 10);
         QTest::mouseClick(control<QPushButton>(calculator.window, "cmdReset"), Qt::LeftButton);
         releaseUnloadedWindows();
         QWidget* fresh = calculator.design.find(h.forms);
         QVERIFY(fresh != nullptr);
         QVERIFY(fresh->isVisible());
-        for (const char* name :
-             {calculator.design.inputs[0], calculator.design.inputs[1], calculator.design.result}) {
-            QVERIFY2(control(fresh, name)->text().isEmpty(), name);
+        QCOMPARE(fresh->pos(), placed);
+        for (const InputField& input : calculator.design.inputs) {
+            QVERIFY2(control(fresh, input.name)->text().isEmpty(), input.name);
         }
+        QVERIFY(calculator.design.resultText(fresh).isEmpty());
     }
 };
 

@@ -1,10 +1,13 @@
 #pragma once
 
-// The five computation windows as the tests that drive them all alike see them: the main
-// window's option that opens each, its fields, its go button and where its result appears.
+// The five computation windows as every test that drives them alike sees them: the main
+// window's option that opens each, its design (caption, size, keyboard order), its fields, its
+// go button and where its result appears.
 
 #include <QLineEdit>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -27,11 +30,18 @@ struct InputField {
 struct ComputationWindow {
     const char* option;
     check::Window kind;
+    ui::Form& (*show)(ui::Forms&);
     ui::Form* (*find)(ui::Forms&);
     int (*count)();
+    const char* caption;
+    QSize clientPixels;  // the design's twips, 15 to a pixel
+    bool sizable;
+    double leftDivisor;  // the free width is divided by it to place the left edge
     std::vector<InputField> inputs;
     const char* goButton;
-    const char* result;  // the table window's result is its multi-line table field
+    const char* result;     // the table window's result is its multi-line table field
+    QString exampleResult;  // what the examples give, where it is one line
+    QStringList tabOrder;   // the controls that take the focus, from the one it opens on
 
     bool listsATable() const { return kind == check::Window::Table; }
 
@@ -45,43 +55,33 @@ struct ComputationWindow {
 
 inline const std::vector<ComputationWindow>& computationWindows() {
     using check::Window;
+    // clang-format off
     static const std::vector<ComputationWindow> windows{
-        {"Option1",
-         Window::Alpha,
-         &loadedWindow<ui::frmAlpha>,
-         &liveInstances<ui::frmAlpha>,
-         {{"txt1k", "6"}, {"txt1sv", "4.5"}, {"txt1siv", "2.4"}},
-         "cmd1go",
-         "txt1alpha"},
-        {"Option2",
-         Window::SpearmanBrown,
-         &loadedWindow<ui::frmSbalpha>,
-         &liveInstances<ui::frmSbalpha>,
-         {{"txt2k", "7"}, {"txt2r", ".15"}},
-         "cmd2go",
-         "txt2alpha"},
-        {"Option3",
-         Window::InterItem,
-         &loadedWindow<ui::frmRfromal>,
-         &liveInstances<ui::frmRfromal>,
-         {{"txt3k", "6"}, {"txt3alpha", ".65"}},
-         "cmd3go",
-         "txt3r"},
-        {"Option4",
-         Window::ItemsNeeded,
-         &loadedWindow<ui::frmItemneed>,
-         &liveInstances<ui::frmItemneed>,
-         {{"txt4r", "-.2"}, {"txt4dr", ".8"}},
-         "cmd4go",
-         "txt4k"},
-        {"Option5",
-         Window::Table,
-         &loadedWindow<ui::frmGraph>,
+        {"Option1", Window::Alpha, &showWindow<ui::frmAlpha>, &loadedWindow<ui::frmAlpha>,
+         &liveInstances<ui::frmAlpha>, "Estimate reliability using variances", {350, 107}, true, 2,
+         {{"txt1k", "6"}, {"txt1sv", "4.5"}, {"txt1siv", "2.4"}}, "cmd1go", "txt1alpha", "0.56",
+         {"txt1k", "txt1sv", "txt1siv", "cmd1go", "txt1alpha", "cmdReset"}},
+        {"Option2", Window::SpearmanBrown, &showWindow<ui::frmSbalpha>,
+         &loadedWindow<ui::frmSbalpha>, &liveInstances<ui::frmSbalpha>,
+         "Estimate reliability using inter-item r", {350, 85}, false, 2,
+         {{"txt2k", "7"}, {"txt2r", ".15"}}, "cmd2go", "txt2alpha", "0.5526",
+         {"txt2k", "txt2r", "cmd2go", "txt2alpha", "cmdReset"}},
+        {"Option3", Window::InterItem, &showWindow<ui::frmRfromal>, &loadedWindow<ui::frmRfromal>,
+         &liveInstances<ui::frmRfromal>, "Estimate inter-item r from alpha", {350, 83}, false, 2,
+         {{"txt3k", "6"}, {"txt3alpha", ".65"}}, "cmd3go", "txt3r", "0.2363",
+         {"txt3k", "txt3alpha", "cmd3go", "txt3r", "cmdReset"}},
+        {"Option4", Window::ItemsNeeded, &showWindow<ui::frmItemneed>,
+         &loadedWindow<ui::frmItemneed>, &liveInstances<ui::frmItemneed>,
+         "How many items are needed?", {350, 83}, false, 2,
+         {{"txt4r", ".2"}, {"txt4dr", ".8"}}, "cmd4go", "txt4k", "16",
+         {"txt4r", "txt4dr", "cmd4go", "txt4k", "cmdReset"}},
+        {"Option5", Window::Table, &showWindow<ui::frmGraph>, &loadedWindow<ui::frmGraph>,
          &liveInstances<ui::frmGraph>,
-         {{"txt5r", ".3"}, {"txt5low", "1"}, {"txt5upper", "3"}},
-         "cmd5go",
-         "txt5list"},
+         "Table and graph reliability as a function of the number of items", {614, 323}, false,
+         1.01, {{"txt5r", ".3"}, {"txt5low", "1"}, {"txt5upper", "3"}}, "cmd5go", "txt5list", {},
+         {"txt5r", "txt5low", "txt5upper", "cmd5go", "txt5list", "pic5graph", "cmdReset"}},
     };
+    // clang-format on
     return windows;
 }
 

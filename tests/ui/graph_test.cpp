@@ -91,6 +91,8 @@ private slots:
         for (const auto& [r, level] : {std::pair{1.0, 800.0f}, std::pair{0.0, 4300.0f}}) {
             ui::DrawingArea area(nullptr);
             ui::graph::drawCurve(area, 2, 40, reliabilities(2, 40, r));
+            // One segment from each of the 38 later points back to the one before it.
+            QCOMPARE(area.displayList().size(), std::size_t{38});
             for (const Segment& s : area.displayList()) {
                 QCOMPARE(s.y1, level);
                 QCOMPARE(s.y2, level);

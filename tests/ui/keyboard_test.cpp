@@ -14,63 +14,51 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "app/frmHelp.h"
 #include "app/frmMain.h"
+#include "computationwindows.h"
 #include "harness.h"
 #include "tests/support/ownmessages.h"
+#include "ui/bridge/textentry.h"
+#include "ui/bridge/waitingmenus.h"
 #include "ui/controls/fonts.h"
-#include "ui/controls/textentry.h"
-#include "ui/controls/waitingmenus.h"
-#include "ui/windows/frmAlpha.h"
-#include "ui/windows/frmGraph.h"
-#include "ui/windows/frmItemneed.h"
-#include "ui/windows/frmRfromal.h"
-#include "ui/windows/frmSbalpha.h"
 
 using namespace testing_ui;
 
 namespace {
 
 struct KeyboardDesign {
+    const char* name;
     ui::Form& (*show)(ui::Forms&);
     QStringList tabOrder;  // the controls that take the focus, from the one it opens on
     std::vector<const char*> inputs;
     const char* goButton;  // null for windows without one
 };
 
-const std::vector<KeyboardDesign> kWindows{
-    // The six options are one group and so one tab stop, as on the classic desktop: Tab enters
-    // the group on Option2 and leaves it for "Help". The focus chain within the group is the
-    // main window test's concern.
-    {&showWindow<app::frmMain>, {"Option2", "cmdHelp"}, {}, nullptr},
-    {&showWindow<app::frmHelp>, {"txtHelp"}, {}, nullptr},
-    {&showWindow<ui::frmAlpha>,
-     {"txt1k", "txt1sv", "txt1siv", "cmd1go", "txt1alpha", "cmdReset"},
-     {"txt1k", "txt1sv", "txt1siv"},
-     "cmd1go"},
-    {&showWindow<ui::frmSbalpha>,
-     {"txt2k", "txt2r", "cmd2go", "txt2alpha", "cmdReset"},
-     {"txt2k", "txt2r"},
-     "cmd2go"},
-    {&showWindow<ui::frmRfromal>,
-     {"txt3k", "txt3alpha", "cmd3go", "txt3r", "cmdReset"},
-     {"txt3k", "txt3alpha"},
-     "cmd3go"},
-    {&showWindow<ui::frmItemneed>,
-     {"txt4r", "txt4dr", "cmd4go", "txt4k", "cmdReset"},
-     {"txt4r", "txt4dr"},
-     "cmd4go"},
-    {&showWindow<ui::frmGraph>,
-     {"txt5r", "txt5low", "txt5upper", "cmd5go", "txt5list", "pic5graph", "cmdReset"},
-     {"txt5r", "txt5low", "txt5upper"},
-     "cmd5go"},
-};
-
-const char* const kNames[] = {"frmMain",    "frmHelp",     "frmAlpha", "frmSbalpha",
-                              "frmRfromal", "frmItemneed", "frmGraph"};
+// The main window and Help, then the computation windows as their table has them.
+const std::vector<KeyboardDesign>& keyboardDesigns() {
+    static const std::vector<KeyboardDesign> designs = [] {
+        // The six options are one group and so one tab stop, as on the classic desktop: Tab
+        // enters the group on Option2 and leaves it for "Help". The focus chain within the group
+        // is the main window test's concern.
+        std::vector<KeyboardDesign> all{
+            {"frmMain", &showWindow<app::frmMain>, {"Option2", "cmdHelp"}, {}, nullptr},
+            {"frmHelp", &showWindow<app::frmHelp>, {"txtHelp"}, {}, nullptr}};
+        for (const ComputationWindow& window : computationWindows()) {
+            std::vector<const char*> inputs;
+            for (const InputField& input : window.inputs) {
+                inputs.push_back(input.name);
+            }
+            all.push_back({window.option, window.show, window.tabOrder, inputs, window.goButton});
+        }
+        return all;
+    }();
+    return designs;
+}
 
 }  // namespace
 
@@ -83,7 +71,7 @@ private slots:
     void tabVisitsTheControlsInTheDesignedOrder_data() { windows(); }
     void tabVisitsTheControlsInTheDesignedOrder() {
         QFETCH(int, index);
-        const KeyboardDesign& design = kWindows[index];
+        const KeyboardDesign& design = keyboardDesigns()[index];
         Harness h;
         ui::Form& window = design.show(h.forms);
         activate(&window);
@@ -100,7 +88,7 @@ private slots:
     void enterInAnyInputOrOnItPressesTheGoButton_data() { windows(); }
     void enterInAnyInputOrOnItPressesTheGoButton() {
         QFETCH(int, index);
-        const KeyboardDesign& design = kWindows[index];
+        const KeyboardDesign& design = keyboardDesigns()[index];
         if (design.goButton == nullptr) {
             QSKIP("no go button");
         }
@@ -129,9 +117,9 @@ private slots:
         const std::pair<const char*, int> keys[] = {
             {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
         for (const auto& [keyName, key] : keys) {
-            for (int i = 0; i < static_cast<int>(kWindows.size()); ++i) {
-                if (kWindows[i].goButton != nullptr) {
-                    QTest::addRow("cmdReset %s %s", kNames[i], keyName) << i << key;
+            for (int i = 0; i < static_cast<int>(keyboardDesigns().size()); ++i) {
+                if (keyboardDesigns()[i].goButton != nullptr) {
+                    QTest::addRow("cmdReset %s %s", keyboardDesigns()[i].name, keyName) << i << key;
                 }
             }
         }
@@ -139,7 +127,7 @@ private slots:
     void enterOrSpaceOnAFocusedButtonPressesIt() {
         QFETCH(int, index);
         QFETCH(int, key);
-        const KeyboardDesign& design = kWindows[index];
+        const KeyboardDesign& design = keyboardDesigns()[index];
         Harness h;
         ui::Form& window = design.show(h.forms);
         activate(&window);
@@ -223,7 +211,8 @@ private slots:
     // A scroll bar's menu would wait in a nested event loop, which in a browser never returns;
     // a field's menu does not wait, and stays. A menu left open is closed, so the test ends.
     void onlyMenusThatWaitAreRefused() {
-        ui::refuseMenusThatWait(*qApp);
+        // The guard goes with the test, so that the tests after it meet the desktop's menus.
+        const std::unique_ptr<QObject> refusal(ui::refuseMenusThatWait(*qApp));
         Harness h;
         auto* text = control<QPlainTextEdit>(&h.forms.show<app::frmHelp>(), "txtHelp");
         for (QWidget* target :
@@ -252,8 +241,8 @@ private:
 
     static void windows() {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < static_cast<int>(kWindows.size()); ++i) {
-            QTest::newRow(kNames[i]) << i;
+        for (int i = 0; i < static_cast<int>(keyboardDesigns().size()); ++i) {
+            QTest::newRow(keyboardDesigns()[i].name) << i;
         }
     }
 };

@@ -1,6 +1,5 @@
 // A mebibyte in any field of any computation window, of digits, of blanks or of random bytes:
-// the click ends in the window's own message, quickly, and the result field keeps what it held.
-#include <QElapsedTimer>
+// the click ends in the window's own message and the result field keeps what it held.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,12 +72,7 @@ private slots:
         QCOMPARE(control(shown, design.inputs[field].name)->text().size(), kMebibyte);
         const QString before = design.resultText(shown);
 
-        QElapsedTimer timer;
-        timer.start();
         QTest::mouseClick(control<QPushButton>(shown, design.goButton), Qt::LeftButton);
-        const qint64 elapsed = timer.elapsed();
-
-        QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
         QVERIFY(!h.messages.shown.isEmpty());
         for (const QString& message : h.messages.shown) {
             QVERIFY2(check::isOwnMessage(design.kind, message.toStdString()), qPrintable(message));

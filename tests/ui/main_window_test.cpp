@@ -12,6 +12,7 @@
 
 #include "app/frmMain.h"
 #include "app/programicon.h"
+#include "computationwindows.h"
 #include "harness.h"
 #include "ui/controls/fonts.h"
 #include "ui/geometry/placement.h"
@@ -24,26 +25,6 @@
 using namespace testing_ui;
 
 namespace {
-
-struct MenuOption {
-    const char* name;
-    int (*openWindows)();  // how many windows of the class it shows are open
-};
-
-template <class F>
-int openWindows() {
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        count += dynamic_cast<F*>(widget) != nullptr && widget->isVisible() ? 1 : 0;
-    }
-    return count;
-}
-
-const MenuOption kMenu[] = {
-    {"Option1", &openWindows<ui::frmAlpha>},   {"Option2", &openWindows<ui::frmSbalpha>},
-    {"Option3", &openWindows<ui::frmRfromal>}, {"Option4", &openWindows<ui::frmItemneed>},
-    {"Option5", &openWindows<ui::frmGraph>},
-};
 
 QImage drawnAt(const QIcon& icon, int side, qreal ratio) {
     QImage canvas(QSize(side, side) * ratio, QImage::Format_ARGB32);
@@ -113,16 +94,16 @@ private slots:
     // What a screen reader or voice control does to choose an option: its accessible action.
     void eachOptionsAccessibleActionRunsItsHandlerOnce_data() {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < static_cast<int>(std::size(kMenu)); ++i) {
-            QTest::newRow(kMenu[i].name) << i;
+        for (int i = 0; i < static_cast<int>(computationWindows().size()); ++i) {
+            QTest::newRow(computationWindows()[i].option) << i;
         }
     }
     void eachOptionsAccessibleActionRunsItsHandlerOnce() {
         QFETCH(int, index);
-        const MenuOption& option = kMenu[index];
+        const ComputationWindow& option = computationWindows()[index];
         Harness h;
         auto& main = h.forms.show<app::frmMain>();
-        auto* button = control<QRadioButton>(&main, option.name);
+        auto* button = control<QRadioButton>(&main, option.option);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
         QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
         QCOMPARE(accessible->role(), QAccessible::RadioButton);
@@ -135,11 +116,13 @@ private slots:
         QCOMPARE(clicks.size(), 1);
         QVERIFY(button->isChecked());
         QVERIFY(accessible->state().checked);
-        QCOMPARE(option.openWindows(), 1);
+        QCOMPARE(option.count(), 1);
+        QVERIFY(option.find(h.forms)->isVisible());
         // Choosing it again only brings the same window back, as a second click does.
         accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(clicks.size(), 2);
-        QCOMPARE(option.openWindows(), 1);
+        QCOMPARE(option.count(), 1);
+        QVERIFY(option.find(h.forms)->isVisible());
     }
 
     void endThisProgramThroughItsAccessibleAction() {

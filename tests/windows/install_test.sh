@@ -3,11 +3,11 @@
 # shortcut in place, in the 64-bit program folder of a Windows that has both; its uninstaller,
 # run silently, removes all of it again.
 set -euo pipefail
-build_dir=$1
+package=$1  # the packages' path and name, without .zip or -setup.exe
 wine=${MIRTAVO_WINE:-wine}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-setup=$build_dir/Mirtavo-1.0-win64-setup.exe
+setup=$package-setup.exe
 [ -f "$setup" ] || fail "$setup is missing: scripts/build-windows makes it"
 drive=$(readlink -f "$("$wine" winepath -u 'C:\' 2>/dev/null)")
 target="$drive/Program Files/Mirtavo"

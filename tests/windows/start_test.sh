@@ -2,17 +2,17 @@
 # Mirtavo.exe from the unpacked zip, under Wine on a desktop of its own: the main window opens
 # with its exact caption, and its first option opens the alpha window.
 set -euo pipefail
-build_dir=$1
+package=$1  # the packages' path and name, without .zip or -setup.exe
 here=$(dirname "$0")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-zip=$build_dir/Mirtavo-1.0-win64.zip
+zip=$package.zip
 [ -f "$zip" ] || fail "$zip is missing: scripts/build-windows makes it"
 unpacked=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$unpacked"' EXIT
 (cd "$unpacked" && cmake -E tar xf "$zip")
-program=$unpacked/Mirtavo-1.0-win64/Mirtavo.exe
-[ -f "$program" ] || fail "the zip has no Mirtavo-1.0-win64/Mirtavo.exe"
+program=$unpacked/$(basename "$package")/Mirtavo.exe
+[ -f "$program" ] || fail "the zip has no $(basename "$package")/Mirtavo.exe"
 
 bash "$here/../support/on_desktop.sh" bash -c '
   set -euo pipefail

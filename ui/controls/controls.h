@@ -10,8 +10,6 @@
 //   messagebox.h     the modal message box with its one OK button
 //   fonts.h          the designed faces and their substitutes
 //   clipboard.h      a picture onto the clipboard
-//   accessibletree.h what assistive technology knows of the windows, for the page's mirror
-//   textentry.h, waitingmenus.h   an input method's text; no menu that waits
 //
 // Includes point one way: windows over controls over geometry over calc; platform beside.
 

@@ -1,21 +1,23 @@
 #pragma once
 
-// What a platform does differently, asked here so that no other file asks which platform it is
-// on. One source per platform answers, chosen by the build:
+// The facts a platform answers, asked here so that no other file asks which platform it is on.
+// One source per platform answers, chosen by the build:
 //
-//   x11.cpp      the Unix desktops: X11 (whose window manager tells a frame in advance), Wayland
-//   browser.cpp  Qt for WebAssembly in a page: the page's mirror, keyboard, clipboard and end
-//   other.cpp    everything else: Windows, macOS
+//   unix.cpp     the Unix desktops: X11 (whose window manager tells a frame in advance),
+//                Wayland, and Qt's offscreen platform, which the tests run on
+//   windows.cpp  Windows, whose frame Qt knows before a window is shown (and macOS, unbuilt)
+//   browser.cpp  Qt for WebAssembly in a page: no window manager, a fallback face, the
+//                browser's clipboard, the page told of the end
 //
-// Includes point one way (windows over controls over geometry over calc); platform stands
-// beside them: any folder may include this header, which includes none of theirs.
+// The bottom of ui/: controls, geometry and windows may include this header, which includes
+// none of theirs. What ties the program to a page (its mirror and keyboard) is the browser's
+// bridge, ui/bridge/, above the controls.
 
 #include <QFont>
 #include <QMargins>
 
 #include <optional>
 
-class QApplication;
 class QWidget;
 
 namespace ui::platform {
@@ -28,13 +30,6 @@ bool hasDisplay();
 // which would give the focus to a field of its own, outside the page on most platforms,
 // whenever a field of the program takes it.
 void prepare();
-
-// Ties the program to its surroundings once the application is made, before any window is
-// shown. In a browser: the page mirrors the accessible tree in ARIA elements (web/mirror.js) and
-// carries out a screen reader's requests on the controls; the text an on-screen keyboard commits
-// or composes (web/keyboard.js) goes to the focused field; and no widget opens a menu that would
-// wait for the user, since nothing may wait on the browser's only thread.
-void start(QApplication& application);
 
 // The face message boxes and fields get where the platform gives the toolkit none of its own:
 // a browser's fallback is larger than a desktop's, so they get the one a Linux desktop gives.

@@ -1,4 +1,4 @@
-#include "ui/controls/textentry.h"
+#include "ui/bridge/textentry.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

@@ -1,5 +1,5 @@
-// Everything that is neither a Unix desktop nor a browser: Windows, whose frame Qt knows before
-// a window is shown, and macOS.
+// Windows, whose frame Qt knows before a window is shown (and macOS, which is not built): no
+// display to look for, no window manager to ask, a clipboard that takes pictures.
 #include "ui/platform/platform.h"
 
 namespace ui::platform {
@@ -7,8 +7,6 @@ namespace ui::platform {
 bool hasDisplay() { return true; }
 
 void prepare() {}
-
-void start(QApplication& /*application*/) {}
 
 std::optional<QFont> defaultFace() { return std::nullopt; }
 

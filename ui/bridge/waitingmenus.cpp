@@ -1,4 +1,4 @@
-#include "ui/controls/waitingmenus.h"
+#include "ui/bridge/waitingmenus.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -20,8 +20,10 @@ protected:
 
 }  // namespace
 
-void refuseMenusThatWait(QApplication& application) {
-    application.installEventFilter(new MenuThatWaitsRefusal(&application));
+QObject* refuseMenusThatWait(QApplication& application) {
+    auto* refusal = new MenuThatWaitsRefusal(&application);
+    application.installEventFilter(refusal);
+    return refusal;
 }
 
 }  // namespace ui

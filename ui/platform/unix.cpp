@@ -1,5 +1,5 @@
 // The Unix desktops: X11, whose window manager says before a window is shown what frame it will
-// put around it, and Wayland, which cannot say.
+// put around it; Wayland, which cannot say; and Qt's offscreen platform, which the tests run on.
 #include "ui/platform/platform.h"
 
 #include <xcb/xcb.h>
@@ -114,8 +114,6 @@ bool hasDisplay() {
 }
 
 void prepare() {}
-
-void start(QApplication& /*application*/) {}
 
 std::optional<QFont> defaultFace() { return std::nullopt; }
 

@@ -1,4 +1,4 @@
-#include "ui/controls/accessibletree.h"
+#include "ui/bridge/accessibletree.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,0 +1,4 @@
+# The project's version as CMakeLists.txt states it, once: project(Mirtavo VERSION ...).
+# Sourced by the scripts that name a package or folder after it.
+mirtavo_version=$(sed -n 's/^project(Mirtavo VERSION \([0-9.]*\) .*/\1/p' \
+  "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt")
