@@ -8,7 +8,7 @@
   "use strict";
 
   // The requests the page makes of a node: the codes of ui::accessible::Request
-  // (ui/controls/accessibletree.h).
+  // (ui/bridge/accessibletree.h).
   const ACTIVATE = 0;
   const FOCUS = 1;
 
