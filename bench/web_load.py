@@ -122,7 +122,8 @@ def visits(page, server):
 
 
 def main():
-    site = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else next(ROOT.glob("build-web/Mirtavo-*-web"))
+    site = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else next(
+        ROOT.glob("build-web/Mirtavo-*-web"))
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     pages = [mirtavo_page(site.resolve()), bare_page(site.resolve().parent)]
     sizes = [weights(page) for page in pages]

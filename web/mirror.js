@@ -1,9 +1,10 @@
 // The program's windows for screen readers: the accessible tree the program keeps (the one AT-SPI
 // reads on Linux), mirrored in ARIA elements inside the canvas. Browsers give a canvas's fallback
 // content to assistive technology and let it take the focus, and keys typed there still reach
-// the canvas, and so the program. The program sends the whole tree after its accessibility
-// events (update); a screen reader's click on an element, or its moving the focus to one, goes
-// back to the program as a request on the control the element stands for.
+// the canvas, and so the program. The program sends the whole tree when windows open, close or
+// change, else only the nodes its accessibility events touched (update); a screen reader's click
+// on an element, or its moving the focus to one, goes back to the program as a request on the
+// control the element stands for.
 (function () {
   "use strict";
 
@@ -27,9 +28,12 @@
   canvas.appendChild(root);
 
   const elements = new Map();
+  // The nodes as last sent, by id, and the window each control stands in.
+  const nodes = new Map();
+  const windowOf = new Map();
   let shown = [];
   let request = () => 0;
-  let sendNow = () => {};
+  let sendFocus = () => {};
   let movingFocus = false;
   const listeners = [];
 
@@ -47,30 +51,23 @@
     }
   }
 
+  const ESCAPED = { "&": "&amp;", "<": "&lt;", ">": "&gt;" };
+
   // Each line of a multi-line text is an element of its own, so a screen reader's arrow keys go
   // through it line by line, as fallback content has no layout to make lines of; the breaks stay
-  // text between them, so the element's text is still the whole value.
+  // text between them, so the element's text is still the whole value. Lines are changed where
+  // they stand while their number stays; else they are made anew, all at once, by the browser's
+  // parser.
   function setLines(element, text) {
-    let line = element.firstElementChild;
-    if (!line) {
-      element.textContent = "";
+    const lines = text.split("\n");
+    const current = element.children;
+    if (current.length !== lines.length) {
+      element.innerHTML = lines
+        .map((line) => `<div>${line.replace(/[&<>]/g, (c) => ESCAPED[c])}</div>`)
+        .join("\n");
+      return;
     }
-    text.split("\n").forEach((lineText, i) => {
-      if (!line) {
-        if (i > 0) {
-          element.append("\n");
-        }
-        line = element.appendChild(document.createElement("div"));
-      }
-      setText(line, lineText);
-      line = line.nextElementSibling;
-    });
-    while (line) {
-      const next = line.nextElementSibling;
-      line.previousSibling.remove();
-      line.remove();
-      line = next;
-    }
+    lines.forEach((line, i) => setText(current[i], line));
   }
 
   function elementFor(node) {
@@ -112,7 +109,7 @@
     // Chromium's bridge to AT-SPI, which Orca reads, heeds no inert inside a canvas.
     element.inert = !!node.blocked && !parent;
     setAttribute(element, "aria-hidden", element.inert && "true");
-    if (content) {
+    if (content && !node.kept) {
       (node.multiline ? setLines : setText)(element, node[content] || "");
     }
     if (node.role === "alertdialog") {
@@ -123,11 +120,22 @@
     place(element, node, parent);
   }
 
-  function arrange(container, nodes, parent, kept) {
+  // A text the program did not send again, since the page has it, stays the node's.
+  function remember(node, parent) {
+    const before = nodes.get(node.id);
+    if (node.kept && before) {
+      node.value = before.value;
+    }
+    nodes.set(node.id, node);
+    windowOf.set(node.id, parent);
+  }
+
+  function arrange(container, children, parent, kept) {
     let previous = null;
-    for (const node of nodes) {
+    for (const node of children) {
       const element = elementFor(node);
       kept.add(node.id);
+      remember(node, parent);
       describe(element, node, parent);
       const next = previous ? previous.nextSibling : container.firstChild;
       if (element !== next) {
@@ -165,7 +173,7 @@
     movingFocus = false;
   }
 
-  function update(windows) {
+  function showWindows(windows) {
     shown = windows;
     const kept = new Set();
     arrange(root, windows, null, kept);
@@ -173,21 +181,53 @@
       if (!kept.has(id)) {
         element.remove();
         elements.delete(id);
+        nodes.delete(id);
+        windowOf.delete(id);
       }
     }
-    followFocus(windows);
-    const focused = focusedNode(windows);
+  }
+
+  // Nodes that changed, each window before its controls; each takes the place of the node of
+  // its id, keeping its children. One the page does not know stands nowhere it shows.
+  function patch(changed) {
+    for (const node of changed) {
+      const before = nodes.get(node.id);
+      if (!before) {
+        continue;
+      }
+      const children = before.children;
+      const value = before.value;
+      for (const key of Object.keys(before)) {
+        delete before[key];
+      }
+      Object.assign(before, node, children ? { children } : {});
+      if (node.kept) {
+        before.value = value;
+      }
+      describe(elements.get(node.id), before, windowOf.get(node.id));
+    }
+  }
+
+  // What the program sent: the windows whole, or the nodes that changed.
+  function update(message) {
+    if (message.windows) {
+      showWindows(message.windows);
+    } else {
+      patch(message.nodes || []);
+    }
+    followFocus(shown);
+    const focused = focusedNode(shown);
     listeners.forEach((listener) => listener(focused));
   }
 
-  // The tree as the program has it at this moment, and the node with the program's focus.
+  // The node with the program's focus at this moment, asked of the program.
   function refresh() {
-    sendNow();
+    sendFocus();
     return focusedNode(shown);
   }
 
   function clear() {
-    update([]);
+    update({ windows: [] });
   }
 
   function nodeId(target) {
@@ -232,9 +272,9 @@
     followFocus: () => followFocus(shown),
     // Each update calls the listener with the node that has the program's focus, or null.
     onUpdate: (listener) => listeners.push(listener),
-    connect(send, sendTree) {
+    connect(send, sendFocusNow) {
       request = send;
-      sendNow = sendTree;
+      sendFocus = sendFocusNow;
     },
   };
 })();

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/frmHelp.h"
 #include "app/frmMain.h"
@@ -143,6 +144,52 @@ private slots:
         const QJsonObject help = field(QStringLiteral("Mirtavo Help"));
         QVERIFY(help[QStringLiteral("multiline")].toBool());
         QVERIFY(help[QStringLiteral("value")].toString().size() > 1000);
+    }
+
+    // A page that keeps what it was sent gets the table's text once, a field's new text with
+    // its window and nothing else, and the windows whole once a node it has is gone.
+    void aPageIsSentWhatChanged() {
+        Program program;
+        auto& graph = program.forms.show<ui::frmGraph>();
+        typeInto(control(&graph, "txt5r"), ".3");
+        typeInto(control(&graph, "txt5low"), "1");
+        typeInto(control(&graph, "txt5upper"), "51");
+        QTest::mouseClick(control<QPushButton>(&graph, "cmd5go"), Qt::LeftButton);
+        const QJsonObject table = field(QStringLiteral("Reliability table"));
+        const auto idOf = [](const QJsonObject& node) {
+            return static_cast<QAccessible::Id>(node[QStringLiteral("id")].toInteger());
+        };
+        const auto valueOf = [&](const QJsonArray& nodes, const QJsonObject& node) {
+            const QList<QJsonObject> all = allNodes(nodes);
+            const auto it = std::find_if(all.begin(), all.end(), [&](const QJsonObject& n) {
+                return n[QStringLiteral("id")] == node[QStringLiteral("id")];
+            });
+            return it == all.end()                          ? QJsonValue(QJsonValue::Undefined)
+                   : (*it)[QStringLiteral("kept")].toBool() ? QJsonValue(true)
+                                                            : (*it)[QStringLiteral("value")];
+        };
+
+        ui::accessible::PageTree page;
+        QCOMPARE(valueOf(page.windows(), table), table[QStringLiteral("value")]);
+        QCOMPARE(valueOf(page.windows(), table), QJsonValue(true));
+
+        const QJsonObject r = field(QStringLiteral("Enter the average inter-item r:"));
+        typeInto(control(&graph, "txt5r"), ".35");
+        const std::optional<QJsonArray> typed = page.nodes({idOf(r)});
+        QVERIFY(typed.has_value());
+        QCOMPARE(typed->size(), 2);  // the window, then the field
+        QCOMPARE((*typed)[0][QStringLiteral("role")].toString(), QStringLiteral("dialog"));
+        QCOMPARE(valueOf(*typed, r), QJsonValue(QStringLiteral(".35")));
+
+        QTest::mouseClick(control<QPushButton>(&graph, "cmd5go"), Qt::LeftButton);
+        const QJsonValue longer = field(QStringLiteral("Reliability table"))["value"];
+        QVERIFY(longer != table[QStringLiteral("value")]);
+        QCOMPARE(valueOf(*page.nodes({idOf(table)}), table), longer);
+        QCOMPARE(valueOf(*page.nodes({idOf(table)}), table), QJsonValue(true));
+
+        QVERIFY(graph.close());
+        releaseUnloadedWindows();
+        QVERIFY(!page.nodes({idOf(r)}).has_value());
     }
 };
 

@@ -46,7 +46,8 @@ struct Calculator {
     }
     QString result() const { return design.resultText(window); }
 
-    // Where the placement rule puts the window, by its outer size, on the harness's 15,360 x 11,520 twips screen.
+    // Where the placement rule puts the window, by its outer size, on the harness's screen of
+    // 15,360 x 11,520 twips.
     QPoint placed() const {
         const QSize size = window->frameGeometry().size() * 15;
         return {qRound((15360 - size.width()) / design.leftDivisor / 15),

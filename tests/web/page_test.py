@@ -380,6 +380,21 @@ class PageTest(unittest.TestCase):
         desktop.click((main.left, main.top), 360, 2760)
         self.page.keys(".3", Keys.TAB, "1", Keys.TAB, "51", Keys.ENTER)
         self.assertIn(" 3\t\t.5625", self.mirrored_text("textbox", "Reliability table"))
+        # The full range: its last row reaches the mirror as line 32,768 (after the heading), an
+        # element a screen reader reaches as it does each line; a key typed afterwards in the
+        # r field reaches that field's element.
+        self.page.keys(Keys.BACKSPACE, Keys.BACKSPACE, "32767", Keys.ENTER)
+        table = "document.querySelector('#mirror [aria-multiline=\"true\"]')"
+        lines = wait_until(lambda: self.engine.script(
+            f"const lines = {table}.children;"
+            "return lines.length > 32000 && [lines.length, lines[32767].textContent];"), 10,
+            "the full table in the mirror")
+        self.assertEqual(lines, [32769, " 32767\t\t.9999"])
+        self.page.chord(Keys.SHIFT, Keys.TAB)
+        self.page.chord(Keys.SHIFT, Keys.TAB)
+        self.page.keys(Keys.END, "5")
+        wait_until(lambda: [e["text"] for e in self.page.mirror() if e["focused"]] == [".35"], 5,
+                   "the key in the r field's element")
         self.assertInAccessibilityTree("img", "Reliability graph")
         graph = desktop.centred_frame(GRAPH_CLIENT, left_divisor=1.01)
         self.copy_graph(desktop, graph)

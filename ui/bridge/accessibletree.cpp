@@ -68,63 +68,98 @@ void putFlag(QJsonObject& entry, const char* key, bool flag) {
     }
 }
 
-void appendNodes(QJsonArray& into, QAccessibleInterface& node, bool blocked);
+}  // namespace
 
-void appendChildren(QJsonArray& into, QAccessibleInterface& node, bool blocked) {
-    for (int i = 0; i < node.childCount(); ++i) {
-        if (QAccessibleInterface* child = node.child(i); child != nullptr && child->isValid()) {
-            appendNodes(into, *child, blocked);
+// Describes nodes for a one-off reading, where every value goes, or for a page that keeps what
+// it was sent (a PageTree), where a multi-line text it has unchanged goes as kept.
+class Describer {
+public:
+    explicit Describer(const PageTree* page = nullptr) : m_page(page) {}
+
+    QJsonObject node(QAccessibleInterface& node, const QString& role, bool blocked) {
+        const QAccessible::State state = node.state();
+        const QAccessible::Id id = QAccessible::uniqueId(&node);
+        QJsonObject entry{{QStringLiteral("id"), static_cast<qint64>(id)},
+                          {QStringLiteral("role"), role}};
+        putText(entry, "name", node.text(QAccessible::Name));
+        putText(entry, "description", node.text(QAccessible::Description));
+        if (role == QLatin1String("textbox")) {
+            putValue(entry, id, node.text(QAccessible::Value), state.multiLine);
+        }
+        putFlag(entry, "focusable", state.focusable);
+        putFlag(entry, "focused", state.focused);
+        putFlag(entry, "checked", state.checkable && state.checked);
+        putFlag(entry, "multiline", state.multiLine);
+        putFlag(entry, "readonly", state.readOnly);
+        putFlag(entry, "modal", role == QLatin1String("alertdialog"));
+        putFlag(entry, "blocked", blocked);
+        const QRect rect = node.rect();
+        entry.insert(QStringLiteral("x"), rect.x());
+        entry.insert(QStringLiteral("y"), rect.y());
+        entry.insert(QStringLiteral("width"), rect.width());
+        entry.insert(QStringLiteral("height"), rect.height());
+        return entry;
+    }
+
+    QJsonObject window(QAccessibleInterface& window, bool blocked) {
+        QJsonObject entry = node(window, windowRole(window), blocked);
+        QJsonArray children;
+        appendChildren(children, window, blocked);
+        entry.insert(QStringLiteral("children"), children);
+        return entry;
+    }
+
+    // The role a control has in the tree; empty for one the tree leaves out.
+    static QString roleInTree(QAccessibleInterface& node) {
+        const QString role = controlRole(node);
+        if (role == QLatin1String("text") && node.text(QAccessible::Name).isEmpty()) {
+            return {};
+        }
+        return role;
+    }
+
+    // The hash of each multi-line text described.
+    std::unordered_map<QAccessible::Id, std::size_t> texts;
+
+private:
+    void putValue(QJsonObject& entry, QAccessible::Id id, const QString& value, bool multiLine) {
+        if (m_page != nullptr && multiLine) {
+            const std::size_t hash = qHash(value);
+            texts[id] = hash;
+            const auto sent = m_page->m_sentTexts.find(id);
+            if (sent != m_page->m_sentTexts.end() && sent->second == hash) {
+                entry.insert(QStringLiteral("kept"), true);
+                return;
+            }
+        }
+        putText(entry, "value", value);
+    }
+
+    void appendChildren(QJsonArray& into, QAccessibleInterface& node, bool blocked) {
+        for (int i = 0; i < node.childCount(); ++i) {
+            if (QAccessibleInterface* child = node.child(i); child != nullptr && child->isValid()) {
+                appendNodes(into, *child, blocked);
+            }
         }
     }
-}
 
-QJsonObject describe(QAccessibleInterface& node, const QString& role, bool blocked) {
-    const QAccessible::State state = node.state();
-    QJsonObject entry{{QStringLiteral("id"), static_cast<qint64>(QAccessible::uniqueId(&node))},
-                      {QStringLiteral("role"), role}};
-    putText(entry, "name", node.text(QAccessible::Name));
-    putText(entry, "description", node.text(QAccessible::Description));
-    if (role == QLatin1String("textbox")) {
-        putText(entry, "value", node.text(QAccessible::Value));
+    // Adds the node, or for a container without a role its children; nothing for what is
+    // hidden.
+    void appendNodes(QJsonArray& into, QAccessibleInterface& child, bool blocked) {
+        if (child.state().invisible) {
+            return;
+        }
+        if (controlRole(child).isEmpty()) {
+            appendChildren(into, child, blocked);
+        } else if (const QString role = roleInTree(child); !role.isEmpty()) {
+            into.append(node(child, role, blocked));
+        }
     }
-    putFlag(entry, "focusable", state.focusable);
-    putFlag(entry, "focused", state.focused);
-    putFlag(entry, "checked", state.checkable && state.checked);
-    putFlag(entry, "multiline", state.multiLine);
-    putFlag(entry, "readonly", state.readOnly);
-    putFlag(entry, "modal", role == QLatin1String("alertdialog"));
-    putFlag(entry, "blocked", blocked);
-    const QRect rect = node.rect();
-    entry.insert(QStringLiteral("x"), rect.x());
-    entry.insert(QStringLiteral("y"), rect.y());
-    entry.insert(QStringLiteral("width"), rect.width());
-    entry.insert(QStringLiteral("height"), rect.height());
-    return entry;
-}
 
-// Adds the node, or for a container without a role its children; nothing for what is hidden.
-void appendNodes(QJsonArray& into, QAccessibleInterface& node, bool blocked) {
-    if (node.state().invisible) {
-        return;
-    }
-    const QString role = controlRole(node);
-    if (role.isEmpty()) {
-        appendChildren(into, node, blocked);
-        return;
-    }
-    if (role == QLatin1String("text") && node.text(QAccessible::Name).isEmpty()) {
-        return;
-    }
-    into.append(describe(node, role, blocked));
-}
+    const PageTree* m_page;
+};
 
-QJsonObject describeWindow(QAccessibleInterface& window, bool blocked) {
-    QJsonObject entry = describe(window, windowRole(window), blocked);
-    QJsonArray children;
-    appendChildren(children, window, blocked);
-    entry.insert(QStringLiteral("children"), children);
-    return entry;
-}
+namespace {
 
 QString defaultAction(const QAccessibleActionInterface& actions) {
     const QStringList names = actions.actionNames();
@@ -149,9 +184,7 @@ bool focus(QAccessibleInterface& node) {
     return true;
 }
 
-}  // namespace
-
-QJsonArray describeWindows() {
+QJsonArray describeShownWindows(Describer& describer) {
     QJsonArray windows;
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         if (!window->isVisible() || window->type() == Qt::Desktop) {
@@ -159,10 +192,54 @@ QJsonArray describeWindows() {
         }
         QAccessibleInterface* root = window->accessibleRoot();
         if (root != nullptr && root->isValid() && !root->state().invisible) {
-            windows.append(describeWindow(*root, isBlocked(window)));
+            windows.append(describer.window(*root, isBlocked(window)));
         }
     }
     return windows;
+}
+
+}  // namespace
+
+QJsonArray describeWindows() {
+    Describer describer;
+    return describeShownWindows(describer);
+}
+
+QJsonArray PageTree::windows() {
+    Describer describer(this);
+    QJsonArray windows = describeShownWindows(describer);
+    // What is no longer shown, the page no longer keeps.
+    m_sentTexts = std::move(describer.texts);
+    return windows;
+}
+
+std::optional<QJsonArray> PageTree::nodes(const std::set<QAccessible::Id>& ids) {
+    Describer describer(this);
+    QJsonArray nodes;
+    std::set<QAccessible::Id> windowsDescribed;
+    for (QAccessible::Id id : ids) {
+        QAccessibleInterface* node = QAccessible::accessibleInterface(id);
+        if (node == nullptr || !node->isValid() || node->state().invisible) {
+            return std::nullopt;
+        }
+        QWindow* window = node->window();
+        QAccessibleInterface* root = window != nullptr ? window->accessibleRoot() : nullptr;
+        if (root == nullptr || !root->isValid() || root->state().invisible) {
+            return std::nullopt;
+        }
+        const bool blocked = isBlocked(window);
+        const QAccessible::Id rootId = QAccessible::uniqueId(root);
+        if (windowsDescribed.insert(rootId).second) {
+            nodes.append(describer.node(*root, windowRole(*root), blocked));
+        }
+        if (const QString role = Describer::roleInTree(*node); id != rootId && !role.isEmpty()) {
+            nodes.append(describer.node(*node, role, blocked));
+        }
+    }
+    for (const auto& [id, hash] : describer.texts) {
+        m_sentTexts[id] = hash;
+    }
+    return nodes;
 }
 
 bool perform(QAccessible::Id id, Request request) {

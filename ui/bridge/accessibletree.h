@@ -3,6 +3,10 @@
 #include <QAccessible>
 #include <QJsonArray>
 
+#include <optional>
+#include <set>
+#include <unordered_map>
+
 namespace ui::accessible {
 
 // What assistive technology knows of the program's shown windows, read from Qt's accessible
@@ -21,6 +25,24 @@ namespace ui::accessible {
 //   {"id":7, "role":"dialog", "name":"Mirtavo -- Reliability Computation", "children":[
 //     {"id":8, "role":"radio", "name":"Estimate reliability using variances", ...}, ...]}
 QJsonArray describeWindows();
+
+// What the page is sent when it keeps what it was sent before, as its mirror does: the windows
+// whole when they change (one opens or closes, a box comes or goes), else only the nodes that
+// changed. A multi-line text that the page has, unchanged, goes as "kept": true in place of its
+// value: the full table has 32,767 lines.
+class PageTree {
+public:
+    // Every shown window with its controls, as describeWindows gives them, but for kept texts.
+    QJsonArray windows();
+    // The shown nodes of these ids, each without its children, and the windows they stand in.
+    // Nothing where a node is gone or hidden: then the windows are to be sent whole.
+    std::optional<QJsonArray> nodes(const std::set<QAccessible::Id>& ids);
+
+private:
+    friend class Describer;
+    // What each multi-line text the page holds hashed to when it was sent.
+    std::unordered_map<QAccessible::Id, std::size_t> m_sentTexts;
+};
 
 // What a screen reader asks of a node, by the id describeWindows gave it. The page sends these
 // codes (web/mirror.js), and the browser's bridge takes them from here.

@@ -11,12 +11,16 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
+#include <optional>
+#include <set>
 #include <string>
 
 #include "ui/bridge/accessibletree.h"
@@ -33,7 +37,7 @@ EM_JS(void, sendToMirror, (const char* windows), {
 EM_JS(void, connectMirror, (), {
     if (window.mirtavoMirror) {
         window.mirtavoMirror.connect((id, request) => Module._mirtavoAccessibleRequest(id, request),
-                                     () => Module._mirtavoSendAccessibleTree());
+                                     () => Module._mirtavoSendFocus());
     }
 });
 
@@ -47,21 +51,91 @@ EM_JS(void, connectKeyboard, (), {
 
 namespace {
 
+// What the page's mirror has been sent, and what has changed since: the windows whole, or the
+// nodes that events touched.
+ui::accessible::PageTree pageTree;
 bool sendPending = false;
+bool windowsChanged = true;
+std::set<QAccessible::Id> touched;
+QAccessible::Id focusSent = 0;
+
+QAccessible::Id focusedId() {
+    QWidget* focus = QApplication::focusWidget();
+    QAccessibleInterface* node =
+        focus != nullptr ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    return node != nullptr ? QAccessible::uniqueId(node) : 0;
+}
+
+void send(const QJsonObject& message) {
+    sendToMirror(QJsonDocument(message).toJson(QJsonDocument::Compact).constData());
+}
 
 void sendTree() {
+    send({{QStringLiteral("windows"), pageTree.windows()}});
+    windowsChanged = false;
+    touched.clear();
+    focusSent = focusedId();
+}
+
+// The nodes that changed, and the focus where it was and where it is, so that the page moves
+// it; the windows whole where a node is no longer where the page has it.
+void sendChanges() {
     sendPending = false;
-    const QByteArray windows =
-        QJsonDocument(ui::accessible::describeWindows()).toJson(QJsonDocument::Compact);
-    sendToMirror(windows.constData());
+    if (windowsChanged) {
+        sendTree();
+        return;
+    }
+    const QAccessible::Id focus = focusedId();
+    for (QAccessible::Id id : {focusSent, focus}) {
+        if (id != 0) {
+            touched.insert(id);
+        }
+    }
+    const std::optional<QJsonArray> nodes = pageTree.nodes(touched);
+    if (!nodes) {
+        sendTree();
+        return;
+    }
+    send({{QStringLiteral("nodes"), *nodes}});
+    touched.clear();
+    focusSent = focus;
+}
+
+// What opens, closes, shows or hides something changes the windows; anything else (a text, a
+// state, the focus, a place) changes the node it is about.
+bool changesTheWindows(QAccessible::Event type) {
+    switch (type) {
+        case QAccessible::ObjectCreated:
+        case QAccessible::ObjectDestroyed:
+        case QAccessible::ObjectShow:
+        case QAccessible::ObjectHide:
+        case QAccessible::ObjectReorder:
+        case QAccessible::ParentChanged:
+        case QAccessible::DialogStart:
+        case QAccessible::DialogEnd:
+        case QAccessible::Alert:
+        case QAccessible::PopupMenuStart:
+        case QAccessible::PopupMenuEnd:
+        case QAccessible::MenuStart:
+        case QAccessible::MenuEnd:
+            return true;
+        default:
+            return false;
+    }
 }
 
 // A click or a key may bring dozens of events, and a window may be half built or half gone
-// when they come: the tree is read once they have all come, when the program is idle again.
-void scheduleSend(QAccessibleEvent* /*event*/) {
+// when they come: what they changed is sent once they have all come, when the program is idle
+// again.
+void scheduleSend(QAccessibleEvent* event) {
+    if (event == nullptr || changesTheWindows(event->type())) {
+        windowsChanged = true;
+    } else if (QAccessibleInterface* node = event->accessibleInterface(); node != nullptr) {
+        touched.insert(QAccessible::uniqueId(node));
+    }
     if (!sendPending) {
         sendPending = true;
-        QTimer::singleShot(0, &sendTree);
+        QTimer::singleShot(0, &sendChanges);
     }
 }
 
@@ -97,9 +171,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int mirtavoAccessibleRequest(unsigned id, int co
     return ui::accessible::perform(id, request) ? 1 : 0;
 }
 
-// The page asks for the tree at once when it must act within the user's tap (web/keyboard.js):
-// a browser opens its on-screen keyboard only then.
-extern "C" EMSCRIPTEN_KEEPALIVE void mirtavoSendAccessibleTree() { sendTree(); }
+// The page asks where the focus is at once when it must act within the user's tap
+// (web/keyboard.js): a browser opens its on-screen keyboard only then.
+extern "C" EMSCRIPTEN_KEEPALIVE void mirtavoSendFocus() { sendChanges(); }
 
 EMSCRIPTEN_BINDINGS(mirtavo_page_input) {
     emscripten::function("mirtavoEnterText", &enterTextFromPage);
