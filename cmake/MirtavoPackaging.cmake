@@ -68,4 +68,7 @@ else()
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35, fonts-dejavu-core")
 endif()
 
+# The packages' name as made here, for the tests that unpack and install them: CPack's module
+# leaves its own variable naming the source package.
+set(MIRTAVO_PACKAGE_FILE_NAME ${CPACK_PACKAGE_FILE_NAME})
 include(CPack)
