@@ -55,6 +55,16 @@ QJsonObject named(const QString& name) { return find({{"name", name}}); }
 QJsonObject field(const QString& name) { return find({{"role", "textbox"}, {"name", name}}); }
 QString focusedName() { return find({{"focused", true}})[QStringLiteral("name")].toString(); }
 
+// The table window listing items 1 to `upper` at r = .3.
+ui::Form& tableOfItems(Program& program, const char* upper) {
+    auto& graph = program.forms.show<ui::frmGraph>();
+    typeInto(control(&graph, "txt5r"), ".3");
+    typeInto(control(&graph, "txt5low"), "1");
+    typeInto(control(&graph, "txt5upper"), upper);
+    QTest::mouseClick(control<QPushButton>(&graph, "cmd5go"), Qt::LeftButton);
+    return graph;
+}
+
 bool ask(const QJsonObject& node, Request request) {
     const auto id = static_cast<QAccessible::Id>(node[QStringLiteral("id")].toInteger());
     return !node.isEmpty() && ui::accessible::perform(id, request);
@@ -105,11 +115,7 @@ private slots:
     // its menu, and the help text a text field too.
     void theTableTheGraphAndHelpKeepTheirNames() {
         Program program;
-        auto& graph = program.forms.show<ui::frmGraph>();
-        typeInto(control(&graph, "txt5r"), ".3");
-        typeInto(control(&graph, "txt5low"), "1");
-        typeInto(control(&graph, "txt5upper"), "3");
-        QTest::mouseClick(control<QPushButton>(&graph, "cmd5go"), Qt::LeftButton);
+        ui::Form& graph = tableOfItems(program, "3");
 
         const QJsonObject table = field(QStringLiteral("Reliability table"));
         QVERIFY(table[QStringLiteral("multiline")].toBool());
@@ -150,11 +156,7 @@ private slots:
     // its window and nothing else, and the windows whole once a node it has is gone.
     void aPageIsSentWhatChanged() {
         Program program;
-        auto& graph = program.forms.show<ui::frmGraph>();
-        typeInto(control(&graph, "txt5r"), ".3");
-        typeInto(control(&graph, "txt5low"), "1");
-        typeInto(control(&graph, "txt5upper"), "51");
-        QTest::mouseClick(control<QPushButton>(&graph, "cmd5go"), Qt::LeftButton);
+        ui::Form& graph = tableOfItems(program, "51");
         const QJsonObject table = field(QStringLiteral("Reliability table"));
         const auto idOf = [](const QJsonObject& node) {
             return static_cast<QAccessible::Id>(node[QStringLiteral("id")].toInteger());
