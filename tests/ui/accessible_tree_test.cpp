@@ -40,8 +40,9 @@ QList<QJsonObject> allNodes(const QJsonArray& nodes = ui::accessible::describeWi
 }
 
 // The first node with these values (a field and its label share a name, not a role).
-QJsonObject find(const QJsonObject& values) {
-    for (const QJsonObject& node : allNodes()) {
+QJsonObject find(const QJsonObject& values,
+                 const QJsonArray& nodes = ui::accessible::describeWindows()) {
+    for (const QJsonObject& node : allNodes(nodes)) {
         const QStringList keys = values.keys();
         if (std::all_of(keys.begin(), keys.end(),
                         [&](const QString& key) { return node[key] == values[key]; })) {
@@ -161,14 +162,11 @@ private slots:
         const auto idOf = [](const QJsonObject& node) {
             return static_cast<QAccessible::Id>(node[QStringLiteral("id")].toInteger());
         };
-        const auto valueOf = [&](const QJsonArray& nodes, const QJsonObject& node) {
-            const QList<QJsonObject> all = allNodes(nodes);
-            const auto it = std::find_if(all.begin(), all.end(), [&](const QJsonObject& n) {
-                return n[QStringLiteral("id")] == node[QStringLiteral("id")];
-            });
-            return it == all.end()                          ? QJsonValue(QJsonValue::Undefined)
-                   : (*it)[QStringLiteral("kept")].toBool() ? QJsonValue(true)
-                                                            : (*it)[QStringLiteral("value")];
+        // What a message says of the node: its value, or true where it is kept.
+        const auto valueOf = [](const QJsonArray& nodes, const QJsonObject& node) {
+            const QJsonObject sent = find({{"id", node[QStringLiteral("id")]}}, nodes);
+            return sent[QStringLiteral("kept")].toBool() ? QJsonValue(true)
+                                                         : sent[QStringLiteral("value")];
         };
 
         ui::accessible::PageTree page;
