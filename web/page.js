@@ -29,18 +29,22 @@
     keepForOffline();
   }
 
-  // The loader fetches the program itself; its bytes are counted on a copy of the response,
-  // for the progress and to tell which build's files the page runs (mirtavoReceived, in bytes
-  // by file, whether network or service worker sent them). The loader compiles the response as
-  // the server gave it, which is what lets the browser keep the compiled program for the next
-  // visit.
+  // The loader fetches the program itself, asked here by the page's build's name, as the page
+  // asks for its scripts, so that the service worker answers with the files of this build even
+  // when a newer one has taken charge meanwhile. Its bytes are counted on a copy of the response,
+  // for the progress and to tell which build's files the page runs (mirtavoReceived, in bytes by
+  // file, whether network or service worker sent them). The loader compiles the response as the
+  // server gave it, which is what lets the browser keep the compiled program for the next visit.
+  const build = document.body.dataset.build;
   const received = (window.mirtavoReceived = {});
   const fetchResource = window.fetch.bind(window);
   window.fetch = async function (resource, options) {
-    const response = await fetchResource(resource, options);
     const name = String(resource).split("/").pop();
-    if (/^mirtavo\.(js|wasm)$/.test(name) && response.ok && response.body) {
-      count(name, response.clone().body.getReader());
+    const program = /^mirtavo\.(js|wasm)$/.test(name);
+    const response = await fetchResource(program ? `${resource}?build=${build}` : resource, options);
+    if (program && response.ok && response.body) {
+      // A download cut short is the loader's to report.
+      count(name, response.clone().body.getReader()).catch(() => {});
     }
     return response;
   };
@@ -59,20 +63,20 @@
     }
   }
 
-  // The service worker keeps this build's files for offline use. A newer build's worker, found
-  // as the page loads, is told it may take charge once this page no longer loads (its program
-  // runs, or could not start); it takes charge when every page says so, so that no page mixes
-  // the files of two builds. A browser without one (or a page opened from a file) runs the
-  // program all the same.
+  // The service worker keeps this build's files for offline use; a newer build's worker takes
+  // charge as soon as it has kept its build, and keeps an earlier build's files while a page is
+  // still loading them. A browser without one (or a page opened from a file) runs the program
+  // all the same.
   const workers = "serviceWorker" in navigator && window.isSecureContext && navigator.serviceWorker;
 
-  function answerWhetherLoading() {
+  function answerWhichFiles() {
     if (!workers) {
       return;
     }
     workers.addEventListener("message", (event) => {
-      if (event.data === "mirtavo-state" && event.ports[0]) {
-        event.ports[0].postMessage(document.documentElement.dataset.mirtavo);
+      if (event.data === "mirtavo-files" && event.ports[0]) {
+        const loading = document.documentElement.dataset.mirtavo === "loading";
+        event.ports[0].postMessage({ build, loading });
       }
     });
     workers.startMessages();
@@ -82,36 +86,31 @@
     if (!workers) {
       return;
     }
-    const takeChargeOnceInstalled = (worker) => {
-      if (!worker) {
-        return;
-      }
-      const ask = () => worker.state === "installed" && worker.postMessage("take-charge");
-      worker.addEventListener("statechange", ask);
-      ask();
-    };
+    workers.controller?.postMessage("mirtavo-loaded");
     workers
       .register("service-worker.js")
-      .then((registration) => {
-        takeChargeOnceInstalled(registration.waiting || registration.installing);
-        registration.addEventListener("updatefound", () =>
-          takeChargeOnceInstalled(registration.installing),
-        );
-      })
       .catch((error) => console.info("Mirtavo will not work offline:", error));
   }
 
-  // Starting again looks for a newer build first: one that mends what failed here takes charge
-  // before the page loads again (within a few seconds, or the kept build starts again).
+  // A new build's worker takes charge once it has kept its build, or gives up.
+  function settled(worker) {
+    return new Promise((resolve) => {
+      const check = () => ["activated", "redundant"].includes(worker.state) && resolve();
+      worker.addEventListener("statechange", check);
+      check();
+      setTimeout(resolve, 30000);
+    });
+  }
+
+  // Starting again looks for a newer build first: one that mends what failed here is kept and
+  // takes charge before the page loads again.
   async function startAgain() {
     const registration = workers && (await workers.getRegistration().catch(() => null));
     if (registration) {
       await registration.update().catch(() => {});
-      if (registration.installing || registration.waiting) {
-        await new Promise((resolve) => {
-          workers.addEventListener("controllerchange", resolve);
-          setTimeout(resolve, 10000);
-        });
+      const newer = registration.installing || registration.waiting;
+      if (newer) {
+        await settled(newer);
       }
     }
     location.reload();
@@ -193,7 +192,7 @@
   }
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
   answerEveryPermissionQuery();
-  answerWhetherLoading();
+  answerWhichFiles();
   nameTheTabKey();
   fitNarrowScreens();
 

@@ -25,13 +25,25 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *args):
         self.server.requests.append(self.path)
 
+    def send_head(self):
+        # A host with "pretty" addresses sends each folder's index.html on to the folder.
+        page = self.path.split("?")[0]
+        if self.server.pretty and page.endswith("/index.html"):
+            self.send_response(308)
+            self.send_header("Location", page[:-len("index.html")])
+            self.end_headers()
+            return None
+        return super().send_head()
+
 
 class StaticServer:
     """Serves a folder on a free port of 127.0.0.1 and counts the requests it answers. Stopped,
-    it is a host gone offline; started again, the same host back on the same address."""
+    it is a host gone offline; started again, the same host back on the same address. Pretty,
+    it sends index.html on to its folder, as many static hosts do."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, pretty=False):
         self.folder = folder
+        self.pretty = pretty
         self.port = 0
         self.answered = []
         self.start()
@@ -40,6 +52,7 @@ class StaticServer:
         handler = functools.partial(QuietHandler, directory=str(self.folder))
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), handler)
         self.httpd.requests = self.answered
+        self.httpd.pretty = self.pretty
         self.port = self.httpd.server_address[1]
         self.url = f"http://127.0.0.1:{self.port}/"
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()

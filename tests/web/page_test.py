@@ -48,6 +48,11 @@ TOUCH_SCREENS = [(engines.TouchDevice(name, platform, agent, width, height, phon
     ("phone", "Linux armv8l", f"Mozilla/5.0 (Linux; Android 14; Pixel 8) {CHROME} Mobile "
      "Safari/537.36", 390, 844, True, "input method"))]
 
+# The static hosts the page is deployed to: plain files; "pretty" addresses, which send
+# index.html on to its folder with a 308; the site in a folder of a larger one.
+HOSTS = (("plain files", "", False), ("pretty addresses", "", True),
+         ("a subfolder", "tools/mirtavo/", False))
+
 # Holds back the tab's first page's program until the test releases it: the page stays loading.
 HOLD_THE_PROGRAM = """
     if (!sessionStorage.getItem("held")) {
@@ -544,6 +549,35 @@ class PageTest(unittest.TestCase):
                     self.engine.commit(character)
         time.sleep(0.1)
 
+    def test_every_host_serves_every_visit(self):
+        """On every kind of host the first visit, the second (from what the service worker
+        kept) and one with the host gone each start the program."""
+        for host, folder, pretty in HOSTS:
+            with self.subTest(host=host):
+                root = self.site
+                if folder:
+                    root = pathlib.Path(tempfile.mkdtemp())
+                    self.addCleanup(shutil.rmtree, root)
+                    (root / folder).parent.mkdir(parents=True)
+                    (root / folder).symlink_to(self.site)
+                server = StaticServer(root, pretty)
+                self.addCleanup(server.stop)
+                self.engine = engines.start(ENGINE)
+                try:
+                    self.page = MirtavoPage(self.engine, server.url + folder)
+                    self.page.open()
+                    self.page.wait_for_main_window()
+                    self.page.wait_until_kept()
+                    for offline in (False, True):
+                        if offline:
+                            server.stop()
+                        self.page.reload()
+                        self.page.wait_for_main_window()
+                    self.assertNoConsoleErrors()
+                finally:
+                    self.engine.quit()
+                    self.engine = None
+
     def test_updates_run_one_build_whole(self):
         """Builds deployed one after another: a deploy half done is never kept; a tab still
         loading when the next build is kept runs the build it began with; a build that cannot
@@ -569,7 +603,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.assertRunsOneBuild(host), first)
 
         # A second tab's program waits (its fetch is held) while the second build is kept and
-        # the first tab asks it to take charge.
+        # takes charge.
         host.deploy(second)
         first_tab = self.engine.new_tab()
         try:
@@ -608,7 +642,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.assertRunsOneBuild(host), mended)
 
     def worker_states(self):
-        """The states of the workers installing and installed, waiting to take charge."""
+        """The states of the workers installing and installed, not yet in charge."""
         return self.engine.async_script(
             "const registration = await navigator.serviceWorker.getRegistration();"
             "return [registration.installing, registration.waiting].map(w => w && w.state);")
