@@ -18,11 +18,13 @@ set(MIRTAVO_QT_LOADER ${mirtavo_qt_prefix}/plugins/platforms/qtloader.js)
 
 # mirtavo_make_web_program(target)
 # No message box or menu waits in a nested event loop, so the program needs no asyncify; it is
-# optimised for size. The faces the layouts name are embedded, since a browser offers the program
+# optimised for size. Its script makes no code from strings (DYNAMIC_EXECUTION=0: embind calls
+# through general functions instead of ones written for each signature), so the page's
+# Content-Security-Policy needs no 'unsafe-eval'. The faces the layouts name are embedded, since a browser offers the program
 # none of its fonts: those of the weights the layouts use (no regular serif), each cut to the
 # characters Mirtavo can show (scripts/lib/subset-font).
 function(mirtavo_make_web_program target)
-    target_link_options(${target} PRIVATE -Os)
+    target_link_options(${target} PRIVATE -Os -sDYNAMIC_EXECUTION=0)
     set(fonts
         /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf
         /usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf

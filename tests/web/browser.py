@@ -4,6 +4,8 @@ clipboard. Shared by the end-to-end test, the screenshot script and the load ben
 
 import functools
 import http.server
+import pathlib
+import re
 import subprocess
 import threading
 import time
@@ -18,12 +20,22 @@ ITEMS_CLIENT = (5250, 1245)
 GRAPH_CLIENT = (9210, 4845)
 
 
+# The security policy the README's server snippets send: the page is tested under it, as well as
+# under its own.
+POLICY = re.search(r'add_header Content-Security-Policy "([^"]+)"',
+                   (pathlib.Path(__file__).parents[2] / "README.md").read_text())[1]
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
 
     def log_message(self, format, *args):
         self.server.requests.append(self.path)
+
+    def end_headers(self):
+        self.send_header("Content-Security-Policy", POLICY)
+        super().end_headers()
 
     def send_head(self):
         # A host with "pretty" addresses sends each folder's index.html on to the folder.

@@ -68,6 +68,8 @@ CONSOLE_HOOK = """if (!window.consoleErrorsSeen) {
     };
     addEventListener("error", event =>
         seen.push(`${event.message} (${event.filename}:${event.lineno}:${event.colno})`));
+    addEventListener("securitypolicyviolation", event =>
+        seen.push(`${event.violatedDirective} refused ${event.blockedURI}`));
     addEventListener("unhandledrejection", event => seen.push(
         `Uncaught ${event.reason} ${(event.reason && event.reason.stack || "").split("\\n", 1)[0]}`));
 }"""
