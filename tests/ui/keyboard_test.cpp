@@ -208,6 +208,45 @@ private slots:
         QVERIFY(!ui::enterText(QStringLiteral("7"), ui::TextEntry::Commit));
     }
 
+    // An on-screen keyboard settles what it composes only after the program's focus has moved
+    // on; each number stays in the field where it began all the same. Each step composes ("~"),
+    // commits ("="), taps the next field (">"), taps Run ("!") or presses Enter ("\n").
+    void aComposedNumberStaysInTheFieldWhereItBegan_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("tapped on, then Run")
+            << QStringList{"~6", ">", "=6", "~4.5", ">", "=4.5", "~2.4", "!", "=2.4"};
+        QTest::newRow("Enter in the last field")
+            << QStringList{"~6", ">", "=6", "~4", "~4.5", ">", "=4.5", "~2.4", "\n"};
+        QTest::newRow("each settled before the tap")
+            << QStringList{"~6", "=6", ">", "=4.5", ">", "~2", "=2.4", "!"};
+    }
+    void aComposedNumberStaysInTheFieldWhereItBegan() {
+        QFETCH(QStringList, steps);
+        Harness h;
+        auto& window = h.forms.show<ui::frmAlpha>();
+        activate(&window);
+        const QList<QLineEdit*> fields{control(&window, "txt1k"), control(&window, "txt1sv"),
+                                       control(&window, "txt1siv")};
+        fields[0]->setFocus();
+        qsizetype next = 1;
+        for (const QString& step : steps) {
+            if (step == ">") {
+                QTest::mouseClick(fields[next++], Qt::LeftButton);
+            } else if (step == "!") {
+                QTest::mouseClick(control<QPushButton>(&window, "cmd1go"), Qt::LeftButton);
+            } else if (step == "\n") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else {
+                ui::enterText(step.mid(1),
+                              step[0] == '~' ? ui::TextEntry::Compose : ui::TextEntry::Commit);
+            }
+        }
+        QCOMPARE((QStringList{fields[0]->text(), fields[1]->text(), fields[2]->text()}),
+                 (QStringList{"6", "4.5", "2.4"}));
+        QCOMPARE(control(&window, "txt1alpha")->text(), QStringLiteral("0.56"));
+        QCOMPARE(h.messages.shown, QStringList());
+    }
+
     // A scroll bar's menu would wait in a nested event loop, which in a browser never returns;
     // a field's menu does not wait, and stays. A menu left open is closed, so the test ends.
     void onlyMenusThatWaitAreRefused() {
