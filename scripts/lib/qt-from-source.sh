@@ -129,6 +129,12 @@ use_debian_emscripten() {
   echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$EMSDK/.emscripten"
 }
 
+# forget_another_qt BUILD QT: a build folder configured with another Qt (one whose patches have
+# changed since) is configured afresh, since CMake keeps the Qt it found first.
+forget_another_qt() {
+  grep -qs "^Qt6_DIR:PATH=$2/" "$1/CMakeCache.txt" || rm -f "$1/CMakeCache.txt"
+}
+
 # configure_for_web SOURCE BUILD [CMAKE ARGUMENT...]: configures a project with Qt for
 # WebAssembly (scripts/web-qt, built first if need be), its host tools from Debian's Qt, for size.
 configure_for_web() {
@@ -136,6 +142,7 @@ configure_for_web() {
   shift 2
   use_debian_emscripten
   qt=$("$qt_scripts/web-qt")
+  forget_another_qt "$build" "$qt"
   "$qt/bin/qt-cmake" -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@" >/dev/null
 }
