@@ -3,7 +3,8 @@
 // stand: so while the program's focus is in a field, one field of the page's own stands over it
 // and has the page's focus. Keys pressed there go on to the program as keys typed in the canvas
 // do; what an input method commits or composes there, which no key names, goes into the field
-// through the program (ui/bridge/page.cpp). The page's field holds no text of its own.
+// through the program (ui/bridge/page.cpp). The page's field holds the program's text and
+// selection, which a tablet's screen reader reads there, and nothing of its own.
 (function () {
   "use strict";
 
@@ -24,6 +25,11 @@
   document.body.appendChild(field);
 
   let enterText = () => false;
+  // The program's text and selection as the page's field last took them, and while an input
+  // method composes, the field as the composition found it.
+  let shown = "";
+  let selection = { start: 0, end: 0 };
+  let composition = null;
   // A real key is down: the program has had it, and the browser's editing must not add it again.
   let keyDown = false;
   // What an input method does without a key of its own, done with the key that does it.
@@ -47,6 +53,47 @@
     });
     field.setAttribute("aria-label", node.name || "");
     field.hidden = false;
+    hold(node);
+  }
+
+  // The program's text and selection, but for a text of many lines, which one line cannot hold.
+  // A composition under way is the input method's until it ends.
+  function hold(node) {
+    if (composition) {
+      return;
+    }
+    shown = node.multiline ? "" : node.value || "";
+    if (field.value !== shown) {
+      field.value = shown;
+    }
+    const end = Math.min(node.selectionEnd ?? shown.length, shown.length);
+    const start = Math.min(node.selectionStart ?? end, end);
+    selection = { start, end };
+    const moved = field.selectionStart !== start || field.selectionEnd !== end;
+    if (document.activeElement === field && moved) {
+      field.setSelectionRange(start, end);
+    }
+  }
+
+  // What the composition has made of the field: the text it put in place of the selection and
+  // of so many characters before and after it (an input method may take up a word typed before).
+  function composed() {
+    const { before, start, end } = composition;
+    const now = field.value;
+    let from = 0;
+    while (from < start && now[from] === before[from]) {
+      from++;
+    }
+    let tail = 0;
+    const most = Math.min(before.length - end, now.length - from);
+    while (tail < most && now.at(-1 - tail) === before.at(-1 - tail)) {
+      tail++;
+    }
+    return {
+      text: now.slice(from, now.length - tail),
+      before: start - from,
+      after: before.length - end - tail,
+    };
   }
 
   function leave() {
@@ -69,6 +116,7 @@
     standOver(node);
     field.blur();
     field.focus({ preventScroll: true });
+    hold(node);
   }
 
   // The program's focus moved: the page's field goes with it from field to field, and the
@@ -147,22 +195,68 @@
       enterText(text, false);
     }
   });
-  field.addEventListener("compositionupdate", (event) => enterText(event.data || "", true));
-  field.addEventListener("compositionend", (event) => {
-    enterText(event.data || "", false);
-    field.value = "";
+  // The browser selects what a composition takes up before it says so: the program's selection
+  // is the one it started from.
+  field.addEventListener("compositionstart", () => {
+    composition = { before: field.value, ...selection };
   });
-  // What the browser put in the page's field all the same (a composition, which cannot be
-  // refused) is the program's now.
+  field.addEventListener("compositionend", () => {
+    if (composition) {
+      const { text, before, after } = composed();
+      composition = null;
+      enterText(text, false, before, after);
+    }
+  });
+  // A composition, which cannot be refused, changes the page's field: the program shows what it
+  // has made, and takes it once it ends. Anything else the browser did there all the same is
+  // undone.
   field.addEventListener("input", (event) => {
-    if (!event.isComposing) {
-      field.value = "";
+    if (composition) {
+      enterText(composed().text, true);
+    } else if (!event.isComposing && field.value !== shown) {
+      field.value = shown;
     }
   });
 
-  window.addEventListener("touchend", takeFocus);
+  // A key's down state goes with the page's focus: its key up may come to another element (a
+  // message box took the program's focus), and typing after it must not be taken for that key.
+  field.addEventListener("blur", () => {
+    keyDown = false;
+  });
+
+  // Only a tap opens the keyboard: a touch that moved, or was one of several (a pan, a pinch),
+  // leaves the page's focus where it was.
+  let tap = null;
+  window.addEventListener(
+    "touchstart",
+    (event) => {
+      const [touch] = event.changedTouches;
+      tap = event.touches.length === 1 ? { x: touch.clientX, y: touch.clientY } : null;
+    },
+    { capture: true, passive: true },
+  );
+  window.addEventListener(
+    "touchmove",
+    (event) => {
+      const [touch] = event.changedTouches;
+      if (tap && Math.hypot(touch.clientX - tap.x, touch.clientY - tap.y) > 10) {
+        tap = null;
+      }
+    },
+    { capture: true, passive: true },
+  );
+  window.addEventListener("touchend", (event) => {
+    if (tap && event.touches.length === 0) {
+      takeFocus();
+    }
+    tap = null;
+  });
   document.getElementById("mirror").addEventListener("click", takeFocus);
-  window.addEventListener("mirtavo-ended", leave);
+  // The program has ended: nothing goes to it any more.
+  window.addEventListener("mirtavo-ended", () => {
+    enterText = () => false;
+    leave();
+  });
 
   window.mirtavoKeyboard = {
     connect(enter) {

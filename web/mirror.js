@@ -264,7 +264,12 @@
   // A click on the canvas gives it the page's focus, also when the program's focus stays where
   // it was: the page's focus goes back to that control's element.
   canvas.addEventListener("focus", () => followFocus(shown));
-  window.addEventListener("mirtavo-ended", clear);
+  // The program has ended: nothing goes to it any more.
+  window.addEventListener("mirtavo-ended", () => {
+    request = () => 0;
+    sendFocus = () => {};
+    clear();
+  });
 
   window.mirtavoMirror = {
     update,

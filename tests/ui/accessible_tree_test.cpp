@@ -104,6 +104,10 @@ private slots:
         TRY_COMPARE(focusedName(), QStringLiteral("Enter the number of items:"));
         QVERIFY(ask(field(QStringLiteral("Enter the scale variance:")), Request::Focus));
         QCOMPARE(QApplication::focusWidget(), control(alpha, "txt1sv"));
+        control(alpha, "txt1k")->setSelection(1, -1);
+        const QJsonObject items = field(QStringLiteral("Enter the number of items:"));
+        QCOMPARE((QList<int>{items["selectionStart"].toInt(-1), items["selectionEnd"].toInt(-1)}),
+                 (QList<int>{0, 1}));
 
         const QJsonObject result = field(QStringLiteral("Alpha:"));
         QVERIFY(alpha->close());

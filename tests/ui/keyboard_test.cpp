@@ -179,6 +179,11 @@ private slots:
                                            << "";
         QTest::newRow("a full-width digit") << QStringList{"=\uff16"} << "\uff16"
                                             << "";
+        // "=text|before|after" replaces so many characters round the selection.
+        QTest::newRow("a number corrected") << QStringList{"=4.6", "=4.5|3|0"} << "4.5"
+                                            << "0.56";
+        QTest::newRow("more replaced than there is") << QStringList{"=9.9", "=4.5|9|9"} << "4.5"
+                                                     << "0.56";
     }
     void anInputMethodsTextLandsInTheFocusedFieldAsTyped() {
         QFETCH(QStringList, steps);
@@ -194,8 +199,10 @@ private slots:
         field->selectAll();
         field->setFocus();
         for (const QString& step : steps) {
-            QVERIFY(ui::enterText(step.mid(1),
-                                  step[0] == '~' ? ui::TextEntry::Compose : ui::TextEntry::Commit));
+            const QStringList parts = step.mid(1).split('|');
+            QVERIFY(ui::enterText(parts[0],
+                                  step[0] == '~' ? ui::TextEntry::Compose : ui::TextEntry::Commit,
+                                  {parts.value(1).toInt(), parts.value(2).toInt()}));
         }
         QCOMPARE(field->text(), typed);
         QTest::keyClick(field, Qt::Key_Return);

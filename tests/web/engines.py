@@ -368,10 +368,13 @@ class Chromium(SeleniumEngine):
         """Text an input method settles on, with no key of its own."""
         self.cdp("Input.insertText", {"text": text})
 
-    def compose(self, text):
-        """Text an input method is still composing."""
-        self.cdp("Input.imeSetComposition",
-                 {"text": text, "selectionStart": len(text), "selectionEnd": len(text)})
+    def compose(self, text, replacing=None):
+        """Text an input method is still composing, in place of the field's (start, end)
+        characters where it takes up text typed before."""
+        start, end = replacing or (None, None)
+        self.cdp("Input.imeSetComposition", {
+            "text": text, "selectionStart": len(text), "selectionEnd": len(text),
+            **({} if replacing is None else {"replacementStart": start, "replacementEnd": end})})
 
     def open(self, url):
         # Clipboard reads need the permission a user would grant; it is kept per origin, which

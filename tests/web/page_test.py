@@ -229,6 +229,24 @@ class PageTest(unittest.TestCase):
             for node in self.engine.accessibility_tree()), 10,
             f"the {role} {name!r} in the accessibility tree")
 
+    def assertFocusedFieldReads(self, name, value):
+        """What a tablet's screen reader hears of the element with the page's focus, read from
+        the browser where its automation can, else from the element."""
+        def focused():
+            if not self.engine.can_read_accessibility_tree:
+                return [tuple(self.engine.script("const f = document.activeElement;"
+                                                 "return [f.getAttribute('aria-label'), f.value];"))]
+            return [(node.get("name", {}).get("value"), node.get("value", {}).get("value"))
+                    for node in self.engine.accessibility_tree()
+                    if node.get("role", {}).get("value") != "RootWebArea" and {"name": "focused", "value": {"type": "booleanOrUndefined", "value": True}}
+                    in node.get("properties", [])]
+        read = []
+        try:
+            wait_until(lambda: read.append(focused()) or read[-1] == [(name, value)], 10,
+                       f"the focus read as {name!r} {value!r}")
+        except AssertionError as error:
+            raise AssertionError(f"{error}; read {read[-1]}") from None
+
     def centre(self):
         width, height = self.page.page_size()
         return width // 2, height // 2
@@ -471,30 +489,51 @@ class PageTest(unittest.TestCase):
                     self.engine = None
 
     def walk_on_touch_screen(self, phone, typing):
-        """Taps the alpha window open and each field, types there as the device's keyboard does,
-        tabs out to Run (the keyboard closes) and reads alpha; after a long press and a right
-        click on a field and on the table's scroll bar the program answers on; every window
-        stands whole on the page."""
+        """Taps the alpha window open and each field, types there as the device's keyboard does
+        (a composition left to the tap that follows it), taps Run (the keyboard closes) and reads
+        alpha; the box that "x" and Enter bring is closed with a tap and typing goes on; after a
+        long press and a right click on a field and on the table's scroll bar the program answers
+        on; every window stands whole on the page."""
         self.page = MirtavoPage(self.engine, self.server.url)
         self.page.open()
         self.assertFocusInMirror("radio", OPTION2)
         if phone:
             self.assertEqual(self.page.page_size()[0], 640, "laid out as wide as the windows")
         self.tap("radio", OPTION1, left=True)
-        for name, text in zip(ALPHA_FIELDS, ("6", "4.5", "2.44\b\t")):
+        for name, text in zip(ALPHA_FIELDS, ("6", "4.55\b", "2.4")):
             self.tap("textbox", name)
             wait_until(lambda: self.keyboard_field() == name, 10, f"the keyboard on {name!r}")
-            self.type_on_screen(typing, text)
-        self.assertFocusInMirror("button", "Run")
-        self.page.keys(Keys.ENTER)
+            self.type_on_screen(typing, text, ending=False)
+        self.tap("button", "Run")
         wait_until(lambda: self.mirrored_text("textbox", "Alpha:") == "0.56", 10, "alpha")
+        self.assertEqual([self.mirrored_text("textbox", name) for name in ALPHA_FIELDS],
+                         ["6", "4.5", "2.4"])
+        self.assertFocusInMirror("button", "Run")
+        self.assertIsNone(self.keyboard_field())
+
+        self.tap("textbox", ALPHA_FIELDS[0])
+        self.type_on_screen(typing, "x\n")
+        self.tap("button", "OK")
+        self.tap("textbox", ALPHA_FIELDS[0])
+        self.type_on_screen(typing, "7")
+        wait_until(lambda: self.mirrored_text("textbox", ALPHA_FIELDS[0]).endswith("x7"), 10,
+                   "the 7 typed after the box")
+        self.assertFocusedFieldReads(ALPHA_FIELDS[0], "6x7")
+        if typing == "keys":
+            self.page.keys("5")
+        else:
+            # An input method takes up the word before the insertion point and composes on.
+            self.engine.compose("x75", replacing=(1, 3))
+            self.engine.commit("x75")
+        self.assertFocusedFieldReads(ALPHA_FIELDS[0], "6x75")
 
         self.tap("textbox", ALPHA_FIELDS[0])
         self.hold_and_right_click(self.element("textbox", ALPHA_FIELDS[0]), 0.5)
         self.page.keys(Keys.ESCAPE)
-        self.type_on_screen(typing, "7")
-        wait_until(lambda: self.mirrored_text("textbox", ALPHA_FIELDS[0]).endswith("7"), 10,
-                   "the 7 typed after the field's menu")
+        # The long press may leave the field's text selected, or the insertion point in it.
+        self.type_on_screen(typing, "9")
+        wait_until(lambda: "9" in self.mirrored_text("textbox", ALPHA_FIELDS[0]), 10,
+                   "the 9 typed after the field's menu")
         self.tap("radio", OPTION5, left=True)
         self.type_on_screen(typing, ".3\t1\t51\n")
         wait_until(lambda: ".5625" in self.mirrored_text("textbox", "Reliability table"), 10,
@@ -528,11 +567,14 @@ class PageTest(unittest.TestCase):
             "return field && field.id === 'keyboard-field' && !field.hidden ?"
             "  field.getAttribute('aria-label') : null;")
 
-    def type_on_screen(self, typing, text):
+    def type_on_screen(self, typing, text, ending=True):
         """Types as the device's keyboard does: keys with their text; or an input method's
-        commits, a number of three characters or more composed first. Tab and Enter (\\t, \\n)
-        are keys, and so is Backspace (\\b) but on an input method, whose deletion names none."""
-        for run in filter(None, re.split(r"([\t\n\b])", text)):
+        commits, a number of three characters or more composed first, and the last run left
+        composing unless `ending`. Tab and Enter (\\t, \\n) are keys, and so is Backspace (\\b)
+        but on an input method, whose deletion names none."""
+        runs = list(filter(None, re.split(r"([\t\n\b])", text)))
+        for index, run in enumerate(runs):
+            settled = ending or index < len(runs) - 1
             if run in "\t\n" or run == "\b" and typing == "keys":
                 self.page.keys({"\t": Keys.TAB, "\n": Keys.ENTER, "\b": Keys.BACKSPACE}[run])
             elif run == "\b":
@@ -540,10 +582,11 @@ class PageTest(unittest.TestCase):
                                    "'beforeinput', {inputType: 'deleteContentBackward'}))")
             elif typing == "keys":
                 self.page.keys(run)
-            elif len(run) > 2:
+            elif len(run) > 2 or not settled:
                 for end in range(1, len(run) + 1):
                     self.engine.compose(run[:end])
-                self.engine.commit(run)
+                if settled:
+                    self.engine.commit(run)
             else:
                 for character in run:
                     self.engine.commit(character)

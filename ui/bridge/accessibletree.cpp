@@ -68,6 +68,22 @@ void putFlag(QJsonObject& entry, const char* key, bool flag) {
     }
 }
 
+// Where a field's selection stands, or its insertion point (start and end alike), counted in
+// UTF-16 units as a web page counts.
+void putSelection(QJsonObject& entry, QAccessibleInterface& node) {
+    QAccessibleTextInterface* text = node.textInterface();
+    if (text == nullptr) {
+        return;
+    }
+    int start = text->cursorPosition();
+    int end = start;
+    if (text->selectionCount() > 0) {
+        text->selection(0, &start, &end);
+    }
+    entry.insert(QStringLiteral("selectionStart"), start);
+    entry.insert(QStringLiteral("selectionEnd"), end);
+}
+
 }  // namespace
 
 // Describes nodes for a one-off reading, where every value goes, or for a page that keeps what
@@ -85,6 +101,9 @@ public:
         putText(entry, "description", node.text(QAccessible::Description));
         if (role == QLatin1String("textbox")) {
             putValue(entry, id, node.text(QAccessible::Value), state.multiLine);
+            if (!state.multiLine) {
+                putSelection(entry, node);
+            }
         }
         putFlag(entry, "focusable", state.focusable);
         putFlag(entry, "focused", state.focused);

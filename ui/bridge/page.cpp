@@ -44,7 +44,8 @@ EM_JS(void, connectMirror, (), {
 EM_JS(void, connectKeyboard, (), {
     if (window.mirtavoKeyboard) {
         window.mirtavoKeyboard.connect(
-            (text, composing) => Module.mirtavoEnterText(text, composing));
+            (text, composing, before, after) =>
+                Module.mirtavoEnterText(text, composing, before || 0, after || 0));
     }
 });
 // clang-format on
@@ -153,9 +154,10 @@ void mirrorAccessibleTreeInPage() {
     scheduleSend(nullptr);
 }
 
-bool enterTextFromPage(const std::string& text, bool composing) {
+bool enterTextFromPage(const std::string& text, bool composing, int before, int after) {
     return ui::enterText(QString::fromStdString(text),
-                         composing ? ui::TextEntry::Compose : ui::TextEntry::Commit);
+                         composing ? ui::TextEntry::Compose : ui::TextEntry::Commit,
+                         {before, after});
 }
 
 }  // namespace

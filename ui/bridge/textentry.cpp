@@ -10,6 +10,7 @@
 #include <QTextCharFormat>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace ui {
@@ -39,12 +40,24 @@ bool isEnterKey(const QEvent* event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-bool send(QWidget* field, const QString& text, TextEntry entry) {
+// The replaced text that lies in the field, counted from the selection's ends.
+Replacing within(const QWidget* field, Replacing replacing) {
+    const int cursor = field->inputMethodQuery(Qt::ImCursorPosition).toInt();
+    const int anchor = field->inputMethodQuery(Qt::ImAnchorPosition).toInt();
+    const auto length =
+        static_cast<int>(field->inputMethodQuery(Qt::ImSurroundingText).toString().size());
+    return {std::clamp(replacing.before, 0, std::min(cursor, anchor)),
+            std::clamp(replacing.after, 0, length - std::max(cursor, anchor))};
+}
+
+bool send(QWidget* field, const QString& text, TextEntry entry, Replacing replacing = {}) {
     const bool commit = entry == TextEntry::Commit;
     QInputMethodEvent event(commit ? QString() : text,
                             commit ? QList<QInputMethodEvent::Attribute>() : composing(text));
     if (commit) {
-        event.setCommitString(text);
+        // The field drops its selection first; the replaced text is counted from there.
+        const Replacing replaced = within(field, replacing);
+        event.setCommitString(text, -replaced.before, replaced.before + replaced.after);
     }
     QCoreApplication::sendEvent(field, &event);
     return event.isAccepted();
@@ -62,7 +75,7 @@ public:
         return *composition;
     }
 
-    bool enter(const QString& text, TextEntry entry) {
+    bool enter(const QString& text, TextEntry entry, Replacing replacing) {
         if (entry == TextEntry::Compose) {
             if (field_.isNull()) {
                 field_ = QApplication::focusWidget();
@@ -78,7 +91,7 @@ public:
         QWidget* field = field_.isNull() ? QApplication::focusWidget() : field_.data();
         field_.clear();
         settled_.reset();
-        return takesText(field) && send(field, text, entry);
+        return takesText(field) && send(field, text, entry, replacing);
     }
 
     bool eventFilter(QObject* target, QEvent* event) override {
@@ -106,8 +119,8 @@ private:
 
 }  // namespace
 
-bool enterText(const QString& text, TextEntry entry) {
-    return Composition::instance().enter(text, entry);
+bool enterText(const QString& text, TextEntry entry, Replacing replacing) {
+    return Composition::instance().enter(text, entry, replacing);
 }
 
 }  // namespace ui
