@@ -357,10 +357,12 @@ class Chromium(SeleniumEngine):
     def before_each_page(self, js):
         self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": js})
 
-    def touch(self, x, y, seconds=0.05):
-        """A finger on a point of the page's layout (CSS pixels) for so long."""
-        self.cdp("Input.dispatchTouchEvent",
-                 {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    def touch(self, x, y, seconds=0.05, moved=0):
+        """A finger on a point of the page's layout (CSS pixels) for so long, moved so many
+        pixels to the right on the way where it pans."""
+        for kind, at in (("touchStart", x), ("touchMove", x + moved))[:2 if moved else 1]:
+            self.cdp("Input.dispatchTouchEvent",
+                     {"type": kind, "touchPoints": [{"x": at, "y": y}]})
         time.sleep(seconds)
         self.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
@@ -672,8 +674,10 @@ class Firefox(Engine):
     def click(self, x, y, button="left"):
         self._press("mouse", x, y, button_number(button))
 
-    def touch(self, x, y, seconds=0.05):
-        self._press("touch", x, y, 0, {"type": "pause", "duration": round(seconds * 1000)})
+    def touch(self, x, y, seconds=0.05, moved=0):
+        pan = [{"type": "pointerMove", "x": round(x + moved), "y": round(y), "origin": "viewport"}]
+        self._press("touch", x, y, 0, *pan[:1 if moved else 0],
+                    {"type": "pause", "duration": round(seconds * 1000)})
 
     def _press(self, pointer, x, y, button, *held):
         """A press and release at a point of the viewport, with what `held` does in between."""

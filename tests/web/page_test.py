@@ -510,6 +510,9 @@ class PageTest(unittest.TestCase):
                          ["6", "4.5", "2.4"])
         self.assertFocusInMirror("button", "Run")
         self.assertIsNone(self.keyboard_field())
+        self.tap("textbox", ALPHA_FIELDS[0], moved=40)
+        self.assertIsNone(self.keyboard_field(), "a pan opens no keyboard")
+        self.assertFocusInMirror("textbox", ALPHA_FIELDS[0])
 
         self.tap("textbox", ALPHA_FIELDS[0])
         self.type_on_screen(typing, "x\n")
@@ -547,11 +550,12 @@ class PageTest(unittest.TestCase):
                             0 <= w["y"] <= height - w["height"], f"{w['name']} stands whole")
         self.assertNoConsoleErrors()
 
-    def tap(self, role, name, left=False):
-        """A tap on a control, at its middle or near its left end (an option's button)."""
+    def tap(self, role, name, left=False, moved=0):
+        """A tap on a control, at its middle or near its left end (an option's button); a pan
+        from there where the finger moved."""
         element = self.element(role, name)
         x, y = point_in(element)
-        self.engine.touch(element["x"] + 8 if left else x, y)
+        self.engine.touch(element["x"] + 8 if left else x, y, moved=moved)
         time.sleep(0.2)
 
     def hold_and_right_click(self, element, across):
