@@ -41,7 +41,8 @@
   window.fetch = async function (resource, options) {
     const name = String(resource).split("/").pop();
     const program = /^mirtavo\.(js|wasm)$/.test(name);
-    const response = await fetchResource(program ? `${resource}?build=${build}` : resource, options);
+    const asked = program ? `${resource}?build=${build}` : resource;
+    const response = await fetchResource(asked, options);
     if (program && response.ok && response.body) {
       // A download cut short is the loader's to report.
       count(name, response.clone().body.getReader()).catch(() => {});

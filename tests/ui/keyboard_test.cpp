@@ -60,6 +60,14 @@ const std::vector<KeyboardDesign>& keyboardDesigns() {
     return designs;
 }
 
+// One step of an input method: "~text" composes, "=text" commits, "=text|before|after" commits
+// in place of so many characters round the selection.
+bool enterStep(const QString& step) {
+    const QStringList parts = step.mid(1).split('|');
+    return ui::enterText(parts[0], step[0] == '~' ? ui::TextEntry::Compose : ui::TextEntry::Commit,
+                         {parts.value(1).toInt(), parts.value(2).toInt()});
+}
+
 }  // namespace
 
 class KeyboardTest : public QObject {
@@ -179,7 +187,6 @@ private slots:
                                            << "";
         QTest::newRow("a full-width digit") << QStringList{"=\uff16"} << "\uff16"
                                             << "";
-        // "=text|before|after" replaces so many characters round the selection.
         QTest::newRow("a number corrected") << QStringList{"=4.6", "=4.5|3|0"} << "4.5"
                                             << "0.56";
         QTest::newRow("more replaced than there is") << QStringList{"=9.9", "=4.5|9|9"} << "4.5"
@@ -199,10 +206,7 @@ private slots:
         field->selectAll();
         field->setFocus();
         for (const QString& step : steps) {
-            const QStringList parts = step.mid(1).split('|');
-            QVERIFY(ui::enterText(parts[0],
-                                  step[0] == '~' ? ui::TextEntry::Compose : ui::TextEntry::Commit,
-                                  {parts.value(1).toInt(), parts.value(2).toInt()}));
+            QVERIFY(enterStep(step));
         }
         QCOMPARE(field->text(), typed);
         QTest::keyClick(field, Qt::Key_Return);
@@ -244,8 +248,7 @@ private slots:
             } else if (step == "\n") {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             } else {
-                ui::enterText(step.mid(1),
-                              step[0] == '~' ? ui::TextEntry::Compose : ui::TextEntry::Commit);
+                enterStep(step);
             }
         }
         QCOMPARE((QStringList{fields[0]->text(), fields[1]->text(), fields[2]->text()}),

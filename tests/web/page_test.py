@@ -232,20 +232,17 @@ class PageTest(unittest.TestCase):
     def assertFocusedFieldReads(self, name, value):
         """What a tablet's screen reader hears of the element with the page's focus, read from
         the browser where its automation can, else from the element."""
-        def focused():
+        focused = {"name": "focused", "value": {"type": "booleanOrUndefined", "value": True}}
+
+        def read():
             if not self.engine.can_read_accessibility_tree:
-                return [tuple(self.engine.script("const f = document.activeElement;"
-                                                 "return [f.getAttribute('aria-label'), f.value];"))]
-            return [(node.get("name", {}).get("value"), node.get("value", {}).get("value"))
+                return [tuple(self.engine.script("const f = document.activeElement; return"
+                                                 " [f.getAttribute('aria-label'), f.value];"))]
+            return [(node["name"]["value"], node.get("value", {}).get("value"))
                     for node in self.engine.accessibility_tree()
-                    if node.get("role", {}).get("value") != "RootWebArea" and {"name": "focused", "value": {"type": "booleanOrUndefined", "value": True}}
-                    in node.get("properties", [])]
-        read = []
-        try:
-            wait_until(lambda: read.append(focused()) or read[-1] == [(name, value)], 10,
-                       f"the focus read as {name!r} {value!r}")
-        except AssertionError as error:
-            raise AssertionError(f"{error}; read {read[-1]}") from None
+                    if focused in node.get("properties", [])
+                    and node["role"]["value"] != "RootWebArea"]
+        wait_until(lambda: read() == [(name, value)], 10, f"the focus read as {name!r} {value!r}")
 
     def centre(self):
         width, height = self.page.page_size()
