@@ -129,7 +129,8 @@ def main():
     sizes = [weights(page) for page in pages]
     print("weight over the bare window's: "
           f"gzip {sizes[0][1] / sizes[1][1]:.3f}x, brotli {sizes[0][2] / sizes[1][2]:.3f}x\n")
-    servers = [StaticServer(page.folder) for page in pages]
+    # Qt's own page runs inline scripts, which Mirtavo's security policy refuses.
+    servers = [StaticServer(pages[0].folder), StaticServer(pages[1].folder, policy=None)]
     times = [[], []]
     try:
         for run in range(runs):

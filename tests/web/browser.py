@@ -34,7 +34,8 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         self.server.requests.append(self.path)
 
     def end_headers(self):
-        self.send_header("Content-Security-Policy", POLICY)
+        if self.server.policy:
+            self.send_header("Content-Security-Policy", self.server.policy)
         super().end_headers()
 
     def send_head(self):
@@ -51,11 +52,13 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class StaticServer:
     """Serves a folder on a free port of 127.0.0.1 and counts the requests it answers. Stopped,
     it is a host gone offline; started again, the same host back on the same address. Pretty,
-    it sends index.html on to its folder, as many static hosts do."""
+    it sends index.html on to its folder, as many static hosts do. Every answer carries the
+    security policy (none for a page not made for it, such as Qt's own)."""
 
-    def __init__(self, folder, pretty=False):
+    def __init__(self, folder, pretty=False, policy=POLICY):
         self.folder = folder
         self.pretty = pretty
+        self.policy = policy
         self.port = 0
         self.answered = []
         self.start()
@@ -65,6 +68,7 @@ class StaticServer:
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), handler)
         self.httpd.requests = self.answered
         self.httpd.pretty = self.pretty
+        self.httpd.policy = self.policy
         self.port = self.httpd.server_address[1]
         self.url = f"http://127.0.0.1:{self.port}/"
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
