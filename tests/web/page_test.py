@@ -641,7 +641,7 @@ class PageTest(unittest.TestCase):
         host.deploy(second, but=("mirtavo.js", "mirtavo.wasm"))
         asked = len(self.server.requests)
         self.page.reload()
-        wait_until(lambda: "/mirtavo.wasm" in self.server.requests[asked:] and
+        wait_until(lambda: f"/mirtavo.wasm?build={second}" in self.server.requests[asked:] and
                    self.worker_states() == [None, None], 30, "the half deploy to be refused")
         self.assertEqual(self.page.kept_builds(), [f"mirtavo-{first}"])
         self.assertEqual(self.assertRunsOneBuild(host), first)
