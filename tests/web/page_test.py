@@ -177,15 +177,9 @@ class PageTest(unittest.TestCase):
             self.said.add(step)
             print(f"\n{ENGINE}: {step}: not possible here; {instead}", file=sys.stderr)
 
-    def start_engine(self, **options):
-        """A browser of the test's own, in place of the one it had: a fresh profile."""
-        if self.engine:
-            self.engine.quit()
-        self.engine = engines.start(ENGINE, **options)
-
-    def open_page(self, language="en-US", folder="", **options):
-        self.start_engine(language=language, **options)
-        self.page = MirtavoPage(self.engine, self.server.url + folder)
+    def open_page(self, language="en-US", **options):
+        self.engine = engines.start(ENGINE, language=language, **options)
+        self.page = MirtavoPage(self.engine, self.server.url)
         self.page.open()
         self.main_frame, self.background = self.page.wait_for_main_window()
         return Desktop(self.page, self.main_frame)
@@ -484,8 +478,12 @@ class PageTest(unittest.TestCase):
                 self.note(f"the {device.name}", "its automation cannot emulate that device")
                 continue
             with self.subTest(device.name):
-                self.start_engine(device=device)
-                self.walk_on_touch_screen(device.phone, typing)
+                self.engine = engines.start(ENGINE, device=device)
+                try:
+                    self.walk_on_touch_screen(device.phone, typing)
+                finally:
+                    self.engine.quit()
+                    self.engine = None
 
     def walk_on_touch_screen(self, phone, typing):
         """Taps the alpha window open and each field, types there as the device's keyboard does
@@ -600,20 +598,29 @@ class PageTest(unittest.TestCase):
         kept) and one with the host gone each start the program."""
         for host, folder, pretty in HOSTS:
             with self.subTest(host=host):
-                root = pathlib.Path(self.scratch.name) / "host" if folder else self.site
+                root = self.site
                 if folder:
+                    root = pathlib.Path(tempfile.mkdtemp())
+                    self.addCleanup(shutil.rmtree, root)
                     (root / folder).parent.mkdir(parents=True)
                     (root / folder).symlink_to(self.site)
-                self.server.stop()
-                self.server = StaticServer(root, pretty)
-                self.open_page(folder=folder)
-                self.page.wait_until_kept()
-                for offline in (False, True):
-                    if offline:
-                        self.server.stop()
-                    self.page.reload()
+                server = StaticServer(root, pretty)
+                self.addCleanup(server.stop)
+                self.engine = engines.start(ENGINE)
+                try:
+                    self.page = MirtavoPage(self.engine, server.url + folder)
+                    self.page.open()
                     self.page.wait_for_main_window()
-                self.assertNoConsoleErrors()
+                    self.page.wait_until_kept()
+                    for offline in (False, True):
+                        if offline:
+                            server.stop()
+                        self.page.reload()
+                        self.page.wait_for_main_window()
+                    self.assertNoConsoleErrors()
+                finally:
+                    self.engine.quit()
+                    self.engine = None
 
     def test_updates_run_one_build_whole(self):
         """Builds deployed one after another: a deploy half done is never kept; a tab still
