@@ -157,13 +157,32 @@
   }
 
   // A phone's screen is narrower than the widest window (the table's, 614 pixels with its
-  // frame). There the page is laid out that wide and shown scaled down to the screen, so every
-  // window stands whole where the centring rule puts it, and pinch zoom still enlarges it.
+  // frame). There the page is laid out as wide as the program's screen at its narrowest
+  // (page.css) and shown scaled down to the screen, so every window stands whole where the
+  // centring rule puts it, and pinch zoom still enlarges it.
   function fitNarrowScreens() {
-    const narrowest = 640;
+    const narrowest = parseFloat(getComputedStyle(canvas).minWidth);
     if (screen.width < narrowest) {
       document.querySelector("meta[name=viewport]").content = `width=${narrowest}`;
     }
+  }
+
+  // Where the program's screen is larger than the page (zoomed to 400 %), the page scrolls to
+  // show the control that takes the focus, as the browser does for a field of its own: the least
+  // way, and to a control's start where it is larger than the view.
+  function keepTheFocusInView() {
+    const showing = (scroll, at, length, view) =>
+      Math.min(at, Math.max(scroll, at + length - view));
+    window.mirtavoMirror.onUpdate((node) => {
+      if (!node) {
+        return;
+      }
+      const left = showing(scrollX, node.x, node.width, innerWidth);
+      const top = showing(scrollY, node.y, node.height, innerHeight);
+      if (left !== scrollX || top !== scrollY) {
+        scrollTo(left, top);
+      }
+    });
   }
 
   function start() {
@@ -196,6 +215,7 @@
   answerWhichFiles();
   nameTheTabKey();
   fitNarrowScreens();
+  keepTheFocusInView();
 
   start();
 })();

@@ -185,10 +185,16 @@ class Engine:
     can_emulate_touch = False
     # An input method's commits and compositions, and a phone's screen: DevTools' emulation.
     can_emulate_phone_and_input_method = False
+    can_zoom = False
     CAPABILITIES = ("can_read_clipboard", "can_write_clipboard", "can_context_click",
                     "can_read_console", "can_read_accessibility_tree", "has_webgl",
                     "has_service_worker", "can_emulate_touch",
-                    "can_emulate_phone_and_input_method")
+                    "can_emulate_phone_and_input_method", "can_zoom")
+
+    def zoom(self, factor):
+        """The browser zoomed, as Ctrl+Plus does: the window's page 1/factor as large in CSS
+        pixels, factor device pixels to each."""
+        raise Unsupported(f"{self.name}'s automation cannot zoom")
 
     def accessibility_tree(self):
         raise Unsupported(f"{self.name} does not show its accessibility tree to a test")
@@ -302,10 +308,10 @@ class Chromium(SeleniumEngine):
 
     name = "chromium"
     can_read_accessibility_tree = True
-    can_emulate_touch = can_emulate_phone_and_input_method = True
+    can_emulate_touch = can_emulate_phone_and_input_method = can_zoom = True
 
     def __init__(self, width=WIDTH, height=HEIGHT, language="en-US", webgl=True, device=None,
-                 atspi=False):
+                 atspi=False, zoom=1):
         if device:
             width, height = device.width, device.height
         options = webdriver.ChromeOptions()
@@ -338,6 +344,8 @@ class Chromium(SeleniumEngine):
             self._sized(width, height)
             if device:
                 self._emulate(device)
+            if zoom != 1:
+                self.zoom(zoom)
         except Exception:
             self.quit()
             raise
@@ -350,6 +358,11 @@ class Chromium(SeleniumEngine):
             self.cdp("Emulation.setDeviceMetricsOverride", {
                 "width": device.width, "height": device.height, "deviceScaleFactor": 3,
                 "mobile": True})
+
+    def zoom(self, factor):
+        self.cdp("Emulation.setDeviceMetricsOverride", {
+            "width": round(WIDTH / factor), "height": round(HEIGHT / factor),
+            "deviceScaleFactor": factor, "mobile": False})
 
     def cdp(self, method, params):
         return self.driver.execute_cdp_cmd(method, params)
@@ -541,9 +554,9 @@ class Firefox(Engine):
     """Firefox ESR through WebDriver BiDi over a WebSocket."""
 
     name = "firefox"
-    can_emulate_touch = True
+    can_emulate_touch = can_zoom = True
 
-    def __init__(self, width=WIDTH, height=HEIGHT, language="en-US", device=None):
+    def __init__(self, width=WIDTH, height=HEIGHT, language="en-US", device=None, zoom=1):
         self.socket = None
         self.process = None
         self.next_id = 0
@@ -560,6 +573,8 @@ class Firefox(Engine):
         try:
             self._start(language)
             self._begin_session(width, height)
+            if zoom != 1:
+                self.zoom(zoom)
         except Exception:
             self.quit()
             raise
@@ -600,6 +615,11 @@ class Firefox(Engine):
         self.context = tree["contexts"][0]["context"]
         self._send("browsingContext.setViewport", {
             "context": self.context, "viewport": {"width": width, "height": height}})
+
+    def zoom(self, factor):
+        self._send("browsingContext.setViewport", {
+            "context": self.context, "devicePixelRatio": factor,
+            "viewport": {"width": round(WIDTH / factor), "height": round(HEIGHT / factor)}})
 
     def _send(self, method, params, seconds=STARTUP_SECONDS):
         """Sends a command and waits for its reply; events that come first are kept."""

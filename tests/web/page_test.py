@@ -53,6 +53,11 @@ TOUCH_SCREENS = [(engines.TouchDevice(name, platform, agent, width, height, phon
 HOSTS = (("plain files", "", False), ("pretty addresses", "", True),
          ("a subfolder", "tools/mirtavo/", False))
 
+# A laptop's browser zoomed (engines.WIDTH x HEIGHT device pixels), from the start and while the
+# windows are open: 400 % makes a page 320 CSS pixels wide, narrower than most windows.
+ZOOMS = (("150 %", 1.5, ()), ("200 %", 2, ()), ("400 %", 4, ()),
+         ("133 %, then 200 %, while open", 1, (1.33, 2)))
+
 # Holds back the tab's first page's program until the test releases it: the page stays loading.
 HOLD_THE_PROGRAM = """
     if (!sessionStorage.getItem("held")) {
@@ -592,6 +597,85 @@ class PageTest(unittest.TestCase):
                 for character in run:
                     self.engine.commit(character)
         time.sleep(0.1)
+
+    def test_zoomed_pages(self):
+        """At each zoom the main, table and alpha windows open and each stands within reach (on
+        the page, or on the part of the program's screen the page scrolls to); the alpha window,
+        in front, is drawn whole (mostly the face colour of the main window's first frame), and
+        alpha is computed by clicking its fields where they stand."""
+        if not engines.ENGINES[ENGINE].can_zoom:
+            self.note("zooming the page", "its automation cannot zoom")
+            return
+        for name, zoom, zooms_while_open in ZOOMS:
+            with self.subTest(name):
+                self.engine = engines.start(ENGINE, zoom=zoom)
+                try:
+                    self.page = MirtavoPage(self.engine, self.server.url)
+                    self.page.open()
+                    main = self.element("dialog", MAIN_TITLE)
+                    face = self.visible_pixels(main)[0]
+                    self.click_where_it_stands("radio", OPTION5)
+                    # The table window stands over the main window's options.
+                    self.page.click_mirrored("radio", OPTION1)
+                    for factor in zooms_while_open:
+                        self.engine.zoom(factor)
+                        time.sleep(1)
+                    self.assertWindowsWithinReach()
+                    seen = self.visible_pixels(self.element("dialog", "Estimate reliability using"
+                                                                      " variances"))
+                    self.assertGreater(seen.count(face) / len(seen), 0.6, "drawn whole")
+                    # Enter runs: the table window has a Run button too.
+                    for field, number in zip(ALPHA_FIELDS, ("6", "4.5", "2.4" + Keys.ENTER)):
+                        self.click_where_it_stands("textbox", field)
+                        self.page.keys(number)
+                    wait_until(lambda: self.mirrored_text("textbox", "Alpha:") == "0.56", 10,
+                               "alpha")
+                    # Tab, the page scrolled away: the page scrolls to the focus.
+                    self.engine.script("scrollTo(0, 0)")
+                    self.page.keys(Keys.TAB)
+                    wait_until(self.focus_in_view, 10, "the focus in view")
+                finally:
+                    self.engine.quit()
+                    self.engine = None
+
+    def scroll_to(self, x, y):
+        """Scrolls the page, as its scroll bars do, to show a point of the program's screen in
+        the middle of the view where it can; where that point then is in the view."""
+        left, top = self.engine.script(
+            "const [x, y] = arguments; scrollTo(x - innerWidth / 2, y - innerHeight / 2);"
+            "return [scrollX, scrollY];", x, y)
+        return x - left, y - top
+
+    def focus_in_view(self):
+        left, top, width, height = self.engine.script(
+            "return [scrollX, scrollY, innerWidth, innerHeight]")
+        return any(e["focused"] and left <= e["x"] <= left + width - e["width"] and
+                   top <= e["y"] <= top + height - e["height"] for e in self.page.mirror())
+
+    def click_where_it_stands(self, role, name):
+        self.page.click(*self.scroll_to(*point_in(self.element(role, name))))
+
+    def visible_pixels(self, element):
+        """Every fourth pixel each way of an element's part in view, scrolled to its middle."""
+        left, top = (at - size / 2 for at, size in zip(
+            self.scroll_to(*point_in(element)), (element["width"], element["height"])))
+        picture = self.page.picture()
+        ratio = self.engine.script("return devicePixelRatio")
+        return [picture.pixel(round((left + x) * ratio), round((top + y) * ratio))
+                for x in range(2, element["width"] - 2, 4)
+                for y in range(2, element["height"] - 2, 4)
+                if 0 <= (left + x) * ratio < picture.width - 1
+                and 0 <= (top + y) * ratio < picture.height - 1]
+
+    def assertWindowsWithinReach(self):
+        width, height = self.engine.script(
+            "const screen = document.getElementById('qtcanvas');"
+            "return [screen.clientWidth, screen.clientHeight];")
+        windows = mirrored(self.page.mirror(), "dialog")
+        self.assertEqual(len(windows), 3)
+        for w in windows:
+            self.assertTrue(0 <= w["x"] <= width - w["width"] and
+                            0 <= w["y"] <= height - w["height"], f"{w} within {width} x {height}")
 
     def test_every_host_serves_every_visit(self):
         """On every kind of host the first visit, the second (from what the service worker

@@ -5,6 +5,7 @@
 //
 //   bridge.h, page.cpp  start(): the C++ side of web/mirror.js and web/keyboard.js
 //   accessibletree.h    what assistive technology knows of the windows, for the page's mirror
+//   screenchanges.h     windows brought back and drawn anew when the page zooms or shrinks
 //   textentry.h         an on-screen keyboard's text into the focused field
 //   waitingmenus.h      no menu that waits in a nested event loop
 //
@@ -18,7 +19,8 @@ namespace ui::bridge {
 // mirrors the accessible tree in ARIA elements (web/mirror.js) and carries out a screen
 // reader's requests on the controls; the text an on-screen keyboard commits or composes
 // (web/keyboard.js) goes to the focused field; no widget opens a menu that would wait for the
-// user, since nothing may wait on the browser's only thread; and the main window's activation
+// user, since nothing may wait on the browser's only thread; windows follow the page's size and
+// pixel ratio as it zooms or shrinks; and the main window's activation
 // is handled, so that the first frame draws it active.
 void start(QApplication& application);
 

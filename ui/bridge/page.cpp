@@ -24,6 +24,7 @@
 #include <string>
 
 #include "ui/bridge/accessibletree.h"
+#include "ui/bridge/screenchanges.h"
 #include "ui/bridge/textentry.h"
 #include "ui/bridge/waitingmenus.h"
 
@@ -102,10 +103,12 @@ void sendChanges() {
     focusSent = focus;
 }
 
-// What opens, closes, shows or hides something changes the windows; anything else (a text, a
-// state, the focus, a place) changes the node it is about.
+// What opens, closes, shows, hides or moves something changes the windows (a window moved
+// moves every control in it); anything else (a text, a state, the focus) changes the node it is
+// about.
 bool changesTheWindows(QAccessible::Event type) {
     switch (type) {
+        case QAccessible::LocationChanged:
         case QAccessible::ObjectCreated:
         case QAccessible::ObjectDestroyed:
         case QAccessible::ObjectShow:
@@ -186,6 +189,7 @@ namespace ui::bridge {
 void start(QApplication& application) {
     mirrorAccessibleTreeInPage();
     refuseMenusThatWait(application);
+    followScreenChanges(application);
     connectKeyboard();
     // The main window's activation waits in the queue until the loop runs; handled now, the
     // window is drawn active from its first frame, where the page drew it inactive for two.

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 #include "ui/geometry/screen.h"
 #include "ui/geometry/twips.h"
 #include "ui/platform/platform.h"
@@ -46,6 +48,14 @@ void placeWindow(QWidget& window, const Screen& screen, double leftDivisor) {
     // The rule places the frame; the client area goes inside it.
     const QPoint client(twipsToPixels(left) + frame.left(), twipsToPixels(top) + frame.top());
     window.setGeometry(QRect(client, window.size()));
+}
+
+QPoint broughtBack(const QRect& frame, const QRect& screen) {
+    const auto along = [](int edge, int length, int screenEdge, int screenLength) {
+        return std::max(screenEdge, std::min(edge, screenEdge + screenLength - length));
+    };
+    return {along(frame.x(), frame.width(), screen.x(), screen.width()),
+            along(frame.y(), frame.height(), screen.y(), screen.height())};
 }
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+class QPoint;
+class QRect;
 class QWidget;
 
 namespace ui {
@@ -16,5 +18,11 @@ float placedEdge(float screenTwips, float windowTwips, double divisor);
 // (2 centres it), the top edge centred. The rule works on the outer size, frame and caption
 // included, as the desktop will draw them; without a window manager that is the client size.
 void placeWindow(QWidget& window, const Screen& screen, double leftDivisor);
+
+// Where a window's frame goes when the screen changes under it, as a desktop brings windows back
+// onto a smaller screen: where it stands, while it stands whole (a window the user moved stays
+// moved); else moved the least way that makes it whole; and where it is larger than the screen,
+// to the screen's start, so that its caption and first controls are within reach.
+QPoint broughtBack(const QRect& frame, const QRect& screen);
 
 }  // namespace ui
