@@ -27,9 +27,7 @@ import zlib
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "tests" / "web"))
 import engines  # noqa: E402
-from browser import MirtavoPage, StaticServer, wait_until  # noqa: E402
-
-CLIENT_GREY = (239, 239, 239)
+from browser import CLIENT_GREY, MirtavoPage, StaticServer, wait_until  # noqa: E402
 
 
 @dataclasses.dataclass

@@ -167,18 +167,20 @@
     }
   }
 
-  // Where the program's screen is larger than the page (zoomed to 400 %), the page scrolls to
-  // show the control that takes the focus, as the browser does for a field of its own: the least
-  // way, and to a control's start where it is larger than the view.
+  // Where the page scrolls over the program's screen (page.css: a laptop's zoomed to 400 %), it
+  // scrolls to show the control that takes the focus, as the browser does for a field of its own:
+  // the least way, and to a control's start where it is larger than the view. A pinch zoom's view
+  // is the user's to move.
   function keepTheFocusInView() {
     const showing = (scroll, at, length, view) =>
       Math.min(at, Math.max(scroll, at + length - view));
+    const page = document.documentElement;
     window.mirtavoMirror.onUpdate((node) => {
-      if (!node) {
+      if (!node || getComputedStyle(canvas).position !== "absolute") {
         return;
       }
-      const left = showing(scrollX, node.x, node.width, innerWidth);
-      const top = showing(scrollY, node.y, node.height, innerHeight);
+      const left = showing(scrollX, node.x, node.width, page.clientWidth);
+      const top = showing(scrollY, node.y, node.height, page.clientHeight);
       if (left !== scrollX || top !== scrollY) {
         scrollTo(left, top);
       }

@@ -18,6 +18,8 @@ MAIN_CLIENT = (7530, 3375)
 ALPHA_CLIENT = (5250, 1605)
 ITEMS_CLIENT = (5250, 1245)
 GRAPH_CLIENT = (9210, 4845)
+# The windows' face, as the browser's style paints it.
+CLIENT_GREY = (239, 239, 239)
 
 
 # The security policy the README's server snippets send: the page is tested under it, as well as

@@ -7,6 +7,7 @@ do a step, the test says so and checks what it can instead.
                                      chromium, firefox or webkit (engines.py)
 """
 
+import contextlib
 import hashlib
 import pathlib
 import re
@@ -20,7 +21,7 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 import engines
-from browser import (ALPHA_CLIENT, GRAPH_CLIENT, ITEMS_CLIENT, MAIN_CLIENT, Box, Desktop,
+from browser import (ALPHA_CLIENT, CLIENT_GREY, GRAPH_CLIENT, ITEMS_CLIENT, MAIN_CLIENT, Box, Desktop,
                      MirtavoPage, StaticServer, message_box, wait_until)
 
 ENGINE = sys.argv[2] if len(sys.argv) > 2 else "chromium"
@@ -30,6 +31,7 @@ OPTION2 = "Estimate reliability using inter-item r (Spearman-Brown)"
 OPTION5 = "Table and graph reliability as a function of the number of items"
 OPTIONS = (OPTION1, OPTION2, "Estimate the inter-item correlation from the reliability",
            "How many items are needed?", OPTION5)
+ALPHA_TITLE = "Estimate reliability using variances"
 ALPHA_FIELDS = ("Enter the number of items:", "Enter the scale variance:",
                 "Enter the sum of variance of the individual items:")
 
@@ -146,6 +148,11 @@ def subtree(tree, node):
     end = next((i for i in range(start, len(tree)) if tree[i]["depth"] <= node["depth"]),
                len(tree))
     return tree[start:end]
+
+
+def within(element, left, top, width, height):
+    return (left <= element["x"] <= left + width - element["width"] and
+            top <= element["y"] <= top + height - element["height"])
 
 
 def mirrored(mirror, role, name=None):
@@ -482,13 +489,20 @@ class PageTest(unittest.TestCase):
                                                 not engine.can_emulate_phone_and_input_method):
                 self.note(f"the {device.name}", "its automation cannot emulate that device")
                 continue
-            with self.subTest(device.name):
-                self.engine = engines.start(ENGINE, device=device)
-                try:
-                    self.walk_on_touch_screen(device.phone, typing)
-                finally:
-                    self.engine.quit()
-                    self.engine = None
+            with self.subTest(device.name), self.own_browser(device=device):
+                self.walk_on_touch_screen(device.phone, typing)
+
+    @contextlib.contextmanager
+    def own_browser(self, **options):
+        """A browser of its own for a row of a table, on the page, quit after the row."""
+        self.engine = engines.start(ENGINE, **options)
+        try:
+            self.page = MirtavoPage(self.engine, self.server.url)
+            self.page.open()
+            yield
+        finally:
+            self.engine.quit()
+            self.engine = None
 
     def walk_on_touch_screen(self, phone, typing):
         """Taps the alpha window open and each field, types there as the device's keyboard does
@@ -496,8 +510,6 @@ class PageTest(unittest.TestCase):
         alpha; the box that "x" and Enter bring is closed with a tap and typing goes on; after a
         long press and a right click on a field and on the table's scroll bar the program answers
         on; every window stands whole on the page."""
-        self.page = MirtavoPage(self.engine, self.server.url)
-        self.page.open()
         self.assertFocusInMirror("radio", OPTION2)
         if phone:
             self.assertEqual(self.page.page_size()[0], 640, "laid out as wide as the windows")
@@ -546,10 +558,8 @@ class PageTest(unittest.TestCase):
         self.hold_and_right_click(self.element("textbox", "Reliability table"), 0.99)
         self.page.click_mirrored("radio", OPTION1)
         wait_until(lambda: self.keyboard_field() == ALPHA_FIELDS[0], 10, "the alpha window")
-        width, height = self.page.page_size()
-        for w in mirrored(self.page.mirror(), "dialog"):
-            self.assertTrue(0 <= w["x"] <= width - w["width"] and
-                            0 <= w["y"] <= height - w["height"], f"{w['name']} stands whole")
+        windows = mirrored(self.page.mirror(), "dialog")
+        self.assertEqual([w for w in windows if within(w, 0, 0, *self.page.page_size())], windows)
         self.assertNoConsoleErrors()
 
     def tap(self, role, name, left=False, moved=0):
@@ -599,44 +609,38 @@ class PageTest(unittest.TestCase):
         time.sleep(0.1)
 
     def test_zoomed_pages(self):
-        """At each zoom the main, table and alpha windows open and each stands within reach (on
-        the page, or on the part of the program's screen the page scrolls to); the alpha window,
-        in front, is drawn whole (mostly the face colour of the main window's first frame), and
-        alpha is computed by clicking its fields where they stand."""
+        """At each zoom the main, table and alpha windows open and stand within reach (on the
+        program's screen, which the page scrolls over); the alpha window, in front, is drawn
+        whole; alpha is computed by clicking its fields where they stand; a Tab is scrolled to."""
         if not engines.ENGINES[ENGINE].can_zoom:
             self.note("zooming the page", "its automation cannot zoom")
             return
         for name, zoom, zooms_while_open in ZOOMS:
-            with self.subTest(name):
-                self.engine = engines.start(ENGINE, zoom=zoom)
-                try:
-                    self.page = MirtavoPage(self.engine, self.server.url)
-                    self.page.open()
-                    main = self.element("dialog", MAIN_TITLE)
-                    face = self.visible_pixels(main)[0]
-                    self.click_where_it_stands("radio", OPTION5)
-                    # The table window stands over the main window's options.
-                    self.page.click_mirrored("radio", OPTION1)
-                    for factor in zooms_while_open:
-                        self.engine.zoom(factor)
-                        time.sleep(1)
-                    self.assertWindowsWithinReach()
-                    seen = self.visible_pixels(self.element("dialog", "Estimate reliability using"
-                                                                      " variances"))
-                    self.assertGreater(seen.count(face) / len(seen), 0.6, "drawn whole")
-                    # Enter runs: the table window has a Run button too.
-                    for field, number in zip(ALPHA_FIELDS, ("6", "4.5", "2.4" + Keys.ENTER)):
-                        self.click_where_it_stands("textbox", field)
-                        self.page.keys(number)
-                    wait_until(lambda: self.mirrored_text("textbox", "Alpha:") == "0.56", 10,
-                               "alpha")
-                    # Tab, the page scrolled away: the page scrolls to the focus.
-                    self.engine.script("scrollTo(0, 0)")
-                    self.page.keys(Keys.TAB)
-                    wait_until(self.focus_in_view, 10, "the focus in view")
-                finally:
-                    self.engine.quit()
-                    self.engine = None
+            with self.subTest(name), self.own_browser(zoom=zoom):
+                self.click_where_it_stands("radio", OPTION5)
+                # The table window stands over the main window's options.
+                self.page.click_mirrored("radio", OPTION1)
+                for factor in zooms_while_open:
+                    self.engine.zoom(factor)
+                    time.sleep(1)
+                screen = self.engine.script("return [0, 0, qtcanvas.clientWidth,"
+                                            " qtcanvas.clientHeight]")
+                windows = mirrored(self.page.mirror(), "dialog")
+                self.assertEqual([w for w in windows if within(w, *screen)], windows)
+                self.assertEqual(len(windows), 3)
+                # Sheared, it was mostly stripes of white.
+                seen = self.visible_pixels(self.element("dialog", ALPHA_TITLE))
+                self.assertGreater(seen.count(CLIENT_GREY) / len(seen), 0.6, "drawn whole")
+                # Enter runs: the table window has a Run button too.
+                for field, number in zip(ALPHA_FIELDS, ("6", "4.5", "2.4" + Keys.ENTER)):
+                    self.click_where_it_stands("textbox", field)
+                    self.page.keys(number)
+                wait_until(lambda: self.mirrored_text("textbox", "Alpha:") == "0.56", 10, "alpha")
+                self.engine.script("scrollTo(0, 0)")
+                self.page.keys(Keys.TAB)
+                wait_until(lambda: [e for e in self.page.mirror() if e["focused"] and within(
+                    e, *self.engine.script("return [scrollX, scrollY, innerWidth, innerHeight]"))],
+                    10, "the focus scrolled to")
 
     def scroll_to(self, x, y):
         """Scrolls the page, as its scroll bars do, to show a point of the program's screen in
@@ -646,19 +650,13 @@ class PageTest(unittest.TestCase):
             "return [scrollX, scrollY];", x, y)
         return x - left, y - top
 
-    def focus_in_view(self):
-        left, top, width, height = self.engine.script(
-            "return [scrollX, scrollY, innerWidth, innerHeight]")
-        return any(e["focused"] and left <= e["x"] <= left + width - e["width"] and
-                   top <= e["y"] <= top + height - e["height"] for e in self.page.mirror())
-
     def click_where_it_stands(self, role, name):
         self.page.click(*self.scroll_to(*point_in(self.element(role, name))))
 
     def visible_pixels(self, element):
         """Every fourth pixel each way of an element's part in view, scrolled to its middle."""
-        left, top = (at - size / 2 for at, size in zip(
-            self.scroll_to(*point_in(element)), (element["width"], element["height"])))
+        x, y = self.scroll_to(*point_in(element))
+        left, top = x - element["width"] / 2, y - element["height"] / 2
         picture = self.page.picture()
         ratio = self.engine.script("return devicePixelRatio")
         return [picture.pixel(round((left + x) * ratio), round((top + y) * ratio))
@@ -666,16 +664,6 @@ class PageTest(unittest.TestCase):
                 for y in range(2, element["height"] - 2, 4)
                 if 0 <= (left + x) * ratio < picture.width - 1
                 and 0 <= (top + y) * ratio < picture.height - 1]
-
-    def assertWindowsWithinReach(self):
-        width, height = self.engine.script(
-            "const screen = document.getElementById('qtcanvas');"
-            "return [screen.clientWidth, screen.clientHeight];")
-        windows = mirrored(self.page.mirror(), "dialog")
-        self.assertEqual(len(windows), 3)
-        for w in windows:
-            self.assertTrue(0 <= w["x"] <= width - w["width"] and
-                            0 <= w["y"] <= height - w["height"], f"{w} within {width} x {height}")
 
     def test_every_host_serves_every_visit(self):
         """On every kind of host the first visit, the second (from what the service worker
