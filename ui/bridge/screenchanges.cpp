@@ -32,20 +32,32 @@ EM_JS(void, watchPixelRatio, (), {
 
 namespace {
 
-// Every control is drawn anew, as a window's own redraw leaves out the controls that fill their
-// background, which cover the window's.
-void redrawWindowsOn(const QRect& screen) {
+// The pixel ratio the windows were last drawn at.
+qreal drawnRatio = 1;
+
+// Every control is drawn anew where the ratio changed, as a window's own redraw leaves out the
+// controls that fill their background, which cover the window's.
+void followScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const bool redraw = screen->devicePixelRatio() != drawnRatio;
+    drawnRatio = screen->devicePixelRatio();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || window->windowType() == Qt::Popup) {
             continue;
         }
         const QRect frame = window->frameGeometry();
-        if (const QPoint place = ui::broughtBack(frame, screen); place != frame.topLeft()) {
+        if (const QPoint place = ui::broughtBack(frame, screen->geometry());
+            place != frame.topLeft()) {
             window->move(place);
         }
-        window->update();
-        for (QWidget* child : window->findChildren<QWidget*>()) {
-            child->update();
+        if (redraw) {
+            window->update();
+            for (QWidget* child : window->findChildren<QWidget*>()) {
+                child->update();
+            }
         }
     }
 }
@@ -68,18 +80,15 @@ protected:
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void mirtavoRedrawWindows() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
-        redrawWindowsOn(screen->geometry());
-    }
-}
+extern "C" EMSCRIPTEN_KEEPALIVE void mirtavoRedrawWindows() { followScreen(); }
 
 namespace ui {
 
 void followScreenChanges(QApplication& application) {
     application.installEventFilter(new MovesSaid(&application));
     if (QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
-        QObject::connect(screen, &QScreen::geometryChanged, &application, &redrawWindowsOn);
+        drawnRatio = screen->devicePixelRatio();
+        QObject::connect(screen, &QScreen::geometryChanged, &application, &followScreen);
     }
     watchPixelRatio();
 }
