@@ -185,16 +185,13 @@ class Engine:
     can_emulate_touch = False
     # An input method's commits and compositions, and a phone's screen: DevTools' emulation.
     can_emulate_phone_and_input_method = False
+    # The browser zoomed, as Ctrl+Plus does (zoom(factor)): the window's page 1/factor as large in
+    # CSS pixels, factor device pixels to each.
     can_zoom = False
     CAPABILITIES = ("can_read_clipboard", "can_write_clipboard", "can_context_click",
                     "can_read_console", "can_read_accessibility_tree", "has_webgl",
                     "has_service_worker", "can_emulate_touch",
                     "can_emulate_phone_and_input_method", "can_zoom")
-
-    def zoom(self, factor):
-        """The browser zoomed, as Ctrl+Plus does: the window's page 1/factor as large in CSS
-        pixels, factor device pixels to each."""
-        raise Unsupported(f"{self.name}'s automation cannot zoom")
 
     def accessibility_tree(self):
         raise Unsupported(f"{self.name} does not show its accessibility tree to a test")
@@ -311,7 +308,7 @@ class Chromium(SeleniumEngine):
     can_emulate_touch = can_emulate_phone_and_input_method = can_zoom = True
 
     def __init__(self, width=WIDTH, height=HEIGHT, language="en-US", webgl=True, device=None,
-                 atspi=False, zoom=1):
+                 atspi=False):
         if device:
             width, height = device.width, device.height
         options = webdriver.ChromeOptions()
@@ -344,8 +341,6 @@ class Chromium(SeleniumEngine):
             self._sized(width, height)
             if device:
                 self._emulate(device)
-            if zoom != 1:
-                self.zoom(zoom)
         except Exception:
             self.quit()
             raise
@@ -556,7 +551,7 @@ class Firefox(Engine):
     name = "firefox"
     can_emulate_touch = can_zoom = True
 
-    def __init__(self, width=WIDTH, height=HEIGHT, language="en-US", device=None, zoom=1):
+    def __init__(self, width=WIDTH, height=HEIGHT, language="en-US", device=None):
         self.socket = None
         self.process = None
         self.next_id = 0
@@ -573,8 +568,6 @@ class Firefox(Engine):
         try:
             self._start(language)
             self._begin_session(width, height)
-            if zoom != 1:
-                self.zoom(zoom)
         except Exception:
             self.quit()
             raise

@@ -493,10 +493,13 @@ class PageTest(unittest.TestCase):
                 self.walk_on_touch_screen(device.phone, typing)
 
     @contextlib.contextmanager
-    def own_browser(self, **options):
-        """A browser of its own for a row of a table, on the page, quit after the row."""
+    def own_browser(self, zoom=1, **options):
+        """A browser of its own for a row of a table, zoomed where asked, on the page, quit after
+        the row."""
         self.engine = engines.start(ENGINE, **options)
         try:
+            if zoom != 1:
+                self.engine.zoom(zoom)
             self.page = MirtavoPage(self.engine, self.server.url)
             self.page.open()
             yield
@@ -656,14 +659,12 @@ class PageTest(unittest.TestCase):
     def visible_pixels(self, element):
         """Every fourth pixel each way of an element's part in view, scrolled to its middle."""
         x, y = self.scroll_to(*point_in(element))
-        left, top = x - element["width"] / 2, y - element["height"] / 2
-        picture = self.page.picture()
-        ratio = self.engine.script("return devicePixelRatio")
-        return [picture.pixel(round((left + x) * ratio), round((top + y) * ratio))
-                for x in range(2, element["width"] - 2, 4)
-                for y in range(2, element["height"] - 2, 4)
-                if 0 <= (left + x) * ratio < picture.width - 1
-                and 0 <= (top + y) * ratio < picture.height - 1]
+        picture, ratio = self.page.picture(), self.engine.script("return devicePixelRatio")
+        points = ((round((x + dx) * ratio), round((y + dy) * ratio))
+                  for dx in range(2 - element["width"] // 2, element["width"] // 2 - 2, 4)
+                  for dy in range(2 - element["height"] // 2, element["height"] // 2 - 2, 4))
+        return [picture.pixel(*p) for p in points
+                if 0 <= p[0] < picture.width and 0 <= p[1] < picture.height]
 
     def test_every_host_serves_every_visit(self):
         """On every kind of host the first visit, the second (from what the service worker
