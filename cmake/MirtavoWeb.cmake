@@ -3,9 +3,12 @@
 # folder, `cpack` for the zip; scripts/build-web does both).
 #
 # The number code throws and catches its failures, which emscripten ignores unless compile and
-# link both ask for exceptions; every target of the build, the tests included, is made so.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# link both ask for exceptions; every target of the build, the tests included, is made so. The
+# browser's own exceptions, not emscripten's emulation: that sends every call that may throw out
+# of a function with something to clean up through JavaScript, which made the full table's text
+# ten times slower to write than on the desktop.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # Test programs run under Node. This emscripten's runtime takes Node's fetch for a browser's and
 # then cannot load its program from a file, so Node is asked to leave fetch out.
