@@ -52,22 +52,83 @@
   }
 
   const ESCAPED = { "&": "&amp;", "<": "&lt;", ">": "&gt;" };
+  const escaped = (text) => text.replace(/[&<>]/g, (c) => ESCAPED[c]);
 
   // Each line of a multi-line text is an element of its own, so a screen reader's arrow keys go
   // through it line by line, as fallback content has no layout to make lines of; the breaks stay
-  // text between them, so the element's text is still the whole value. Lines are changed where
-  // they stand while their number stays; else they are made anew, all at once, by the browser's
-  // parser.
-  function setLines(element, text) {
-    const lines = text.split("\n");
+  // text between them. A long text shows a window of its lines, around the program's insertion
+  // point and moving with it, with a button at each cut that shows the lines beyond: the full
+  // table's 32,768 lines made at once cost the page 60 ms at every later key, the browser going
+  // through them all to place its caret in the editable canvas.
+  const LINES_SHOWN = 400;
+  // A text's lines, the window shown [first, last), and the line of the insertion point, by
+  // the text's element.
+  const texts = new WeakMap();
+
+  function lineAt(lines, offset) {
+    let line = 0;
+    for (let start = lines[0].length + 1; line + 1 < lines.length && start <= offset; line++) {
+      start += lines[line + 1].length + 1;
+    }
+    return line;
+  }
+
+  // The button that shows the lines [from, to), in place of the window.
+  function moreLines(from, to) {
+    return `<div role="button" tabindex="-1" data-from="${from}" data-to="${to}"` +
+      ` aria-label="Show lines ${from + 1} to ${to}"></div>`;
+  }
+
+  // Lines change where they stand while the window keeps its place and size; else the window
+  // is made anew, all at once, by the browser's parser.
+  function showLines(element, text, first) {
+    const total = text.lines.length;
+    first = Math.max(0, Math.min(first, total - LINES_SHOWN));
+    const last = Math.min(total, first + LINES_SHOWN);
+    const lines = text.lines.slice(first, last);
     const current = element.children;
-    if (current.length !== lines.length) {
-      element.innerHTML = lines
-        .map((line) => `<div>${line.replace(/[&<>]/g, (c) => ESCAPED[c])}</div>`)
-        .join("\n");
+    const cut = first > 0 ? 1 : 0;
+    if (text.first === first && text.last === last && current.length === lines.length + cut +
+        (last < total ? 1 : 0)) {
+      lines.forEach((line, i) => setText(current[i + cut], line));
       return;
     }
-    lines.forEach((line, i) => setText(current[i], line));
+    Object.assign(text, { first, last });
+    element.innerHTML = [
+      ...(cut ? [moreLines(Math.max(0, first - LINES_SHOWN), first)] : []),
+      ...lines.map((line) => `<div>${escaped(line)}</div>`),
+      ...(last < total ? [moreLines(last, Math.min(total, last + LINES_SHOWN))] : []),
+    ].join("\n");
+  }
+
+  // A new text shows the window around the insertion point; a text kept moves its window only
+  // when the insertion point has gone to a line outside it.
+  function setLines(element, value, insertionPoint, changed) {
+    let text = texts.get(element);
+    if (changed || !text) {
+      const { first, last } = text ?? { first: -1, last: -1 };
+      text = { lines: value.split("\n"), first, last, caret: -1 };
+      texts.set(element, text);
+    }
+    const caret = lineAt(text.lines, insertionPoint ?? 0);
+    const outside = caret < text.first || caret >= text.last;
+    if (changed || (caret !== text.caret && outside)) {
+      showLines(element, text, outside ? caret - LINES_SHOWN / 2 : text.first);
+    }
+    text.caret = caret;
+  }
+
+  // A screen reader clicked a cut: the lines beyond are shown, and its focus goes on from the
+  // line next to the cut, a line before it or after it.
+  function showMoreLines(button) {
+    const element = button.parentElement;
+    const text = texts.get(element);
+    const [from, to] = [Number(button.dataset.from), Number(button.dataset.to)];
+    const next = from < text.first ? to - 1 : from;
+    showLines(element, text, from < text.first ? to - LINES_SHOWN : from);
+    const line = element.children[next - text.first + (text.first > 0 ? 1 : 0)];
+    line.tabIndex = -1;
+    line.focus({ preventScroll: true });
   }
 
   function elementFor(node) {
@@ -109,8 +170,10 @@
     // Chromium's bridge to AT-SPI, which Orca reads, heeds no inert inside a canvas.
     element.inert = !!node.blocked && !parent;
     setAttribute(element, "aria-hidden", element.inert && "true");
-    if (content && !node.kept) {
-      (node.multiline ? setLines : setText)(element, node[content] || "");
+    if (content && node.multiline) {
+      setLines(element, node[content] || "", node.selectionStart, !node.kept);
+    } else if (content) {
+      setText(element, node[content] || "");
     }
     if (node.role === "alertdialog") {
       // A message box is announced with its text.
@@ -162,7 +225,8 @@
     const node = focusedNode(windows);
     const element = node && elements.get(node.id);
     const active = document.activeElement;
-    if (!element || active === element) {
+    // The focus stays on a line of that control's text where a screen reader put it.
+    if (!element || active?.closest("[data-id]") === element) {
       return;
     }
     if (active && active !== document.body && !canvas.contains(active)) {
@@ -236,6 +300,12 @@
   }
 
   root.addEventListener("click", (event) => {
+    const cut = event.target instanceof Element ? event.target.closest("[data-from]") : null;
+    if (cut && root.contains(cut)) {
+      event.preventDefault();
+      showMoreLines(cut);
+      return;
+    }
     const id = nodeId(event.target);
     if (id !== null) {
       event.preventDefault();

@@ -125,8 +125,10 @@ private slots:
         const QJsonObject table = field(QStringLiteral("Reliability table"));
         QVERIFY(table[QStringLiteral("multiline")].toBool());
         QVERIFY(!table[QStringLiteral("readonly")].toBool());
-        QCOMPARE(table[QStringLiteral("value")].toString(),
-                 control<QPlainTextEdit>(&graph, "txt5list")->toPlainText());
+        const QString text = control<QPlainTextEdit>(&graph, "txt5list")->toPlainText();
+        QCOMPARE(table[QStringLiteral("value")].toString(), text);
+        // The insertion point is at the end of a new table, counted as the page counts.
+        QCOMPARE(table[QStringLiteral("selectionStart")].toInt(-1), text.size());
 
         const QJsonObject picture = named(QStringLiteral("Reliability graph"));
         QCOMPARE(picture[QStringLiteral("role")].toString(), QStringLiteral("img"));

@@ -218,6 +218,17 @@ class PageTest(unittest.TestCase):
         return wait_until(lambda: mirrored(self.page.mirror(), role, name), 10,
                           f"the {role} {name!r} in the mirror")[0]
 
+    def table_window(self, first_line_has=""):
+        """The table's lines in the mirror, once its first line holds that text: the cut before
+        them (its name, or None), how many, the first and the last, and the cut after them."""
+        return self.engine.script("""
+            const t = document.querySelector('#mirror [aria-multiline="true"]');
+            const lines = [...t.children].filter((c) => !c.getAttribute("role"));
+            const cut = (c) => c && c.getAttribute("role") ? c.getAttribute("aria-label") : null;
+            return lines.length && lines[0].textContent.includes(arguments[0]) &&
+                   [cut(t.firstElementChild), lines.length, lines[0].textContent,
+                    lines.at(-1).textContent, cut(t.lastElementChild)];""", first_line_has)
+
     def mirrored_text(self, role, name):
         return self.element(role, name)["text"]
 
@@ -412,21 +423,30 @@ class PageTest(unittest.TestCase):
         desktop.click((main.left, main.top), 360, 2760)
         self.page.keys(".3", Keys.TAB, "1", Keys.TAB, "51", Keys.ENTER)
         self.assertIn(" 3\t\t.5625", self.mirrored_text("textbox", "Reliability table"))
-        # The full range: its last row reaches the mirror as line 32,768 (after the heading), an
-        # element a screen reader reaches as it does each line; a key typed afterwards in the
-        # r field reaches that field's element.
+        # The full range: the mirror holds a window of its lines around the insertion point,
+        # at the end after Run: the last row as line 32,768 (after the heading), then the empty
+        # line after its break; a key typed afterwards in the r field reaches that field's
+        # element.
         self.page.keys(Keys.BACKSPACE, Keys.BACKSPACE, "32767", Keys.ENTER)
-        table = "document.querySelector('#mirror [aria-multiline=\"true\"]')"
-        lines = wait_until(lambda: self.engine.script(
-            f"const lines = {table}.children;"
-            "return lines.length > 32000 && [lines.length, lines[32767].textContent];"), 10,
-            "the full table in the mirror")
-        self.assertEqual(lines, [32769, " 32767\t\t.9999"])
+        window = wait_until(lambda: self.table_window(" 32369\t"), 10, "the table's last lines")
+        self.assertEqual(window[1:], [400, " 32369\t\t.9999", "", None])
+        self.assertTrue(self.mirrored_text("textbox", "Reliability table").endswith("\n 32767\t\t.9999\n"))
         self.page.chord(Keys.SHIFT, Keys.TAB)
         self.page.chord(Keys.SHIFT, Keys.TAB)
         self.page.keys(Keys.END, "5")
         wait_until(lambda: [e["text"] for e in self.page.mirror() if e["focused"]] == [".35"], 5,
                    "the key in the r field's element")
+        # A screen reader reads on past the window's cut from the line above it; the table's
+        # start comes with the insertion point (Ctrl+Home in the table).
+        self.page.click_mirrored("button", window[0])
+        self.assertTrue(self.engine.script(
+            "return document.activeElement.textContent").startswith(" 32368\t"))
+        self.assertEqual(self.table_window()[::4], ["Show lines 31570 to 31969",
+                                                    "Show lines 32370 to 32769"])
+        self.page.chord(Keys.CONTROL, Keys.HOME)
+        window = wait_until(lambda: self.table_window("Alpha"), 5, "the table's start")
+        self.assertEqual(window[:3] + window[4:],
+                         [None, 400, "Number of items\tAlpha", "Show lines 401 to 800"])
         self.assertInAccessibilityTree("img", "Reliability graph")
         graph = desktop.centred_frame(GRAPH_CLIENT, left_divisor=1.01)
         self.copy_graph(desktop, graph)

@@ -101,9 +101,7 @@ public:
         putText(entry, "description", node.text(QAccessible::Description));
         if (role == QLatin1String("textbox")) {
             putValue(entry, id, node.text(QAccessible::Value), state.multiLine);
-            if (!state.multiLine) {
-                putSelection(entry, node);
-            }
+            putSelection(entry, node);
         }
         putFlag(entry, "focusable", state.focusable);
         putFlag(entry, "focused", state.focused);

@@ -16,7 +16,8 @@ namespace ui::accessible {
 //   role         the ARIA role: dialog (a window), alertdialog (a message box), menu, menuitem,
 //                radio, button, textbox, img, separator, or text (a label, no role of its own)
 //   name, description, value       where not empty; a textbox's value is its text
-//   selectionStart, selectionEnd   a single-line textbox's selection, or its insertion point
+//   selectionStart, selectionEnd   a textbox's selection, or its insertion point (the page
+//                shows a long text's lines around it)
 //   focusable, focused, checked, multiline, readonly, modal, blocked     where true; a window
 //                that a modal box holds back is blocked, and so is everything in it
 //   x, y, width, height            where it stands on the screen, in pixels
