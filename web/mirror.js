@@ -63,7 +63,7 @@
   const LINES_SHOWN = 400;
   // A text's lines, the window shown [first, last), and the line of the insertion point, by
   // the text's element.
-  const texts = new WeakMap();
+  const lineWindows = new WeakMap();
 
   function lineAt(lines, offset) {
     let line = 0;
@@ -104,11 +104,11 @@
   // A new text shows the window around the insertion point; a text kept moves its window only
   // when the insertion point has gone to a line outside it.
   function setLines(element, value, insertionPoint, changed) {
-    let text = texts.get(element);
+    let text = lineWindows.get(element);
     if (changed || !text) {
       const { first, last } = text ?? { first: -1, last: -1 };
       text = { lines: value.split("\n"), first, last, caret: -1 };
-      texts.set(element, text);
+      lineWindows.set(element, text);
     }
     const caret = lineAt(text.lines, insertionPoint ?? 0);
     const outside = caret < text.first || caret >= text.last;
@@ -119,16 +119,19 @@
   }
 
   // A screen reader clicked a cut: the lines beyond are shown, and its focus goes on from the
-  // line next to the cut, a line before it or after it.
+  // line next to the cut, a line before it or after it, and the program's to the text's control.
   function showMoreLines(button) {
     const element = button.parentElement;
-    const text = texts.get(element);
+    const text = lineWindows.get(element);
     const [from, to] = [Number(button.dataset.from), Number(button.dataset.to)];
     const next = from < text.first ? to - 1 : from;
     showLines(element, text, from < text.first ? to - LINES_SHOWN : from);
     const line = element.children[next - text.first + (text.first > 0 ? 1 : 0)];
     line.tabIndex = -1;
+    movingFocus = true;
     line.focus({ preventScroll: true });
+    movingFocus = false;
+    request(Number(element.dataset.id), FOCUS);
   }
 
   function elementFor(node) {
