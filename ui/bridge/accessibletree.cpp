@@ -270,7 +270,7 @@ bool perform(QAccessible::Id id, Request request) {
     }
     QAccessibleActionInterface* actions = node->actionInterface();
     const QString action = actions != nullptr ? defaultAction(*actions) : QString();
-    if (action.isEmpty()) {
+    if (actions == nullptr || action.isEmpty()) {
         return false;
     }
     // A click on a menu's item closes the menu as it runs the item; Qt's action only runs it.
