@@ -1,7 +1,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,11 +24,60 @@ struct Digits15 {
 // matters for the table's column of item counts.
 bool isSmallWholeNumber(double x) { return std::fabs(x) < 1e15 && x == std::trunc(x); }
 
-std::string wholeNumberDigits(double x) {
+std::string decimalDigits(std::uint64_t n) {
     std::array<char, 24> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                      static_cast<long long>(std::fabs(x)));
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), n);
     return {buffer.data(), result.ptr};
+}
+
+// |x| x 10^k, rounded to a whole number with ties to even, as printf rounds, where |x| is
+// mantissa x 2^exponent2 and exponent2 is below zero: exact, since the product is at most 117
+// bits for the k and x that digitsExactly asks for.
+__extension__ using Wide = unsigned __int128;
+
+std::uint64_t scaledAndRounded(std::uint64_t mantissa, int exponent2, int k) {
+    Wide product = mantissa;
+    for (int i = 0; i < k; ++i) {
+        product *= 10;
+    }
+    const int shift = -exponent2;
+    const Wide whole = product >> shift;
+    const Wide rest = product - (whole << shift);
+    const Wide half = Wide{1} << (shift - 1);
+    const bool up = rest > half || (rest == half && (whole & 1) != 0);
+    return static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
+}
+
+// The 15 digits of a positive x from 10^-5 to 10^15 (every number a result or the table shows)
+// by integer arithmetic: the 15 digits are x x 10^(14 - exponent) rounded, between 10^14 and
+// 10^15. Many times quicker than printf, which in the browser made up most of the time taken to
+// list the full table. Nothing for an x outside that range.
+std::optional<Digits15> digitsExactly(double x) {
+    constexpr std::uint64_t kLeast = 100'000'000'000'000;  // 10^14
+    if (!(x >= 1e-5 && x < 1e15)) {
+        return std::nullopt;
+    }
+    int exponent2 = 0;
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(x, &exponent2), 53));
+    // x is at least 2^(exponent2 - 1), so its decimal exponent is this or one more; rounding
+    // may also carry into a 16th digit.
+    int exponent = static_cast<int>(std::floor((exponent2 - 1) * 0.30102999566398120));
+    exponent2 -= 53;
+    for (;;) {
+        if (exponent < -5 || exponent > 14) {
+            return std::nullopt;
+        }
+        const std::uint64_t digits = scaledAndRounded(mantissa, exponent2, 14 - exponent);
+        if (digits >= 10 * kLeast) {
+            ++exponent;
+        } else if (digits < kLeast) {
+            --exponent;
+        } else {
+            Digits15 d{false, decimalDigits(digits), exponent};
+            d.digits.erase(d.digits.find_last_not_of('0') + 1);
+            return d;
+        }
+    }
 }
 
 Digits15 toDigits15(double x) {
@@ -37,10 +88,14 @@ Digits15 toDigits15(double x) {
     }
     d.negative = x < 0;
     if (isSmallWholeNumber(x)) {
-        d.digits = wholeNumberDigits(x);
+        d.digits = decimalDigits(static_cast<std::uint64_t>(std::fabs(x)));
         d.exponent = static_cast<int>(d.digits.size()) - 1;
         d.digits.erase(d.digits.find_last_not_of('0') + 1);
         return d;
+    }
+    if (std::optional<Digits15> exact = digitsExactly(std::fabs(x))) {
+        exact->negative = d.negative;
+        return *exact;
     }
     // printf rounds correctly on every toolchain Mirtavo is built with; the separator it writes
     // is the C locale's, which the toolkit may have set to the user's, so only the digits are

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "calc/failure.h"
@@ -184,6 +187,26 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{1e100, "1E+100"}, TextCase{0.0001, "0.0001"},
                     TextCase{0.00001, "1E-05"}, TextCase{-1.5e-7, "-1.5E-07"},
                     TextCase{1e-300, "1E-300"}, TextCase{100, "100"}));
+
+// The C library's 15 significant digits, rounded exactly with ties to even, are the oracle for
+// every magnitude the program shows positionally or just beyond: random doubles, and dyadic
+// fractions whose 16th digit is often an exact 5.
+TEST(PlainText, RoundsAsTheCLibraryDoes) {
+    std::mt19937_64 random(15);
+    const auto expected = [](double x) {
+        std::array<char, 40> text{};
+        std::snprintf(text.data(), text.size(), "%.15G", x);
+        return std::string(text.data());
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const double magnitude = std::pow(10.0, static_cast<int>(random() % 21) - 6);
+        const double x = i % 2 == 0
+                             ? magnitude * std::uniform_real_distribution<double>(1, 10)(random)
+                             : std::ldexp(static_cast<double>(random() >> 14), -(i % 60));
+        const double value = i % 3 == 0 ? -x : x;
+        ASSERT_EQ(plainText(value, kPoint), expected(value)) << value;
+    }
+}
 
 TEST(PlainText, UsesTheLocaleSeparator) {
     EXPECT_EQ(plainText(0.56, kComma), "0,56");
