@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "calc/numbers.h"
 
@@ -28,6 +29,12 @@ std::string decimalDigits(std::uint64_t n) {
     std::array<char, 24> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), n);
     return {buffer.data(), result.ptr};
+}
+
+// A number's significant digits and the decimal exponent of the first, as Digits15 keeps them.
+Digits15 withoutTrailingZeros(bool negative, std::string digits, int exponent) {
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return {negative, std::move(digits), exponent};
 }
 
 // |x| x 10^k, rounded to a whole number with ties to even, as printf rounds, where |x| is
@@ -73,28 +80,23 @@ std::optional<Digits15> digitsExactly(double x) {
         } else if (digits < kLeast) {
             --exponent;
         } else {
-            Digits15 d{false, decimalDigits(digits), exponent};
-            d.digits.erase(d.digits.find_last_not_of('0') + 1);
-            return d;
+            return withoutTrailingZeros(false, decimalDigits(digits), exponent);
         }
     }
 }
 
 Digits15 toDigits15(double x) {
-    Digits15 d;
     if (x == 0) {  // also -0, which is shown as plain zero
-        d.digits = "0";
-        return d;
+        return {false, "0", 0};
     }
-    d.negative = x < 0;
+    const bool negative = x < 0;
     if (isSmallWholeNumber(x)) {
-        d.digits = decimalDigits(static_cast<std::uint64_t>(std::fabs(x)));
-        d.exponent = static_cast<int>(d.digits.size()) - 1;
-        d.digits.erase(d.digits.find_last_not_of('0') + 1);
-        return d;
+        std::string digits = decimalDigits(static_cast<std::uint64_t>(std::fabs(x)));
+        const auto exponent = static_cast<int>(digits.size()) - 1;
+        return withoutTrailingZeros(negative, std::move(digits), exponent);
     }
     if (std::optional<Digits15> exact = digitsExactly(std::fabs(x))) {
-        exact->negative = d.negative;
+        exact->negative = negative;
         return *exact;
     }
     // printf rounds correctly on every toolchain Mirtavo is built with; the separator it writes
@@ -104,14 +106,14 @@ Digits15 toDigits15(double x) {
     std::snprintf(buffer.data(), buffer.size(), "%.14e", std::fabs(x));
     const std::string_view text(buffer.data());
     const auto e = text.find('e');
+    std::string digits;
     for (char c : text.substr(0, e)) {
         if (c >= '0' && c <= '9') {
-            d.digits += c;
+            digits += c;
         }
     }
-    d.digits.erase(d.digits.find_last_not_of('0') + 1);
-    d.exponent = std::stoi(std::string(text.substr(e + 1)));
-    return d;
+    return withoutTrailingZeros(negative, std::move(digits),
+                                std::stoi(std::string(text.substr(e + 1))));
 }
 
 bool needsExponentForm(const Digits15& d) { return d.exponent >= 15 || d.exponent < -4; }

@@ -5,8 +5,8 @@
 # The number code throws and catches its failures, which emscripten ignores unless compile and
 # link both ask for exceptions; every target of the build, the tests included, is made so. The
 # browser's own exceptions, not emscripten's emulation: that sends every call that may throw out
-# of a function with something to clean up through JavaScript, which made the full table's text
-# ten times slower to write than on the desktop.
+# of a function with something to clean up through JavaScript, which cost the full table's
+# number formatting about 70 ms in the browser.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 

@@ -126,7 +126,7 @@
     const [from, to] = [Number(button.dataset.from), Number(button.dataset.to)];
     const next = from < text.first ? to - 1 : from;
     showLines(element, text, from < text.first ? to - LINES_SHOWN : from);
-    const line = element.children[next - text.first + (text.first > 0 ? 1 : 0)];
+    const line = element.querySelectorAll(":scope > :not([data-from])")[next - text.first];
     line.tabIndex = -1;
     movingFocus = true;
     line.focus({ preventScroll: true });
