@@ -156,6 +156,13 @@ class MirtavoPage:
         wait_until(lambda: self.engine.script("return !!navigator.serviceWorker.controller"),
                    60, "the service worker")
 
+    def script_times(self):
+        """When each of the page's own scripts was asked for, and when each had come, in ms."""
+        return self.engine.script("""
+            const scripts = performance.getEntriesByType("resource").filter(
+                (e) => /\\/(qtloader|mirror|keyboard|page)\\.js\\b/.test(e.name));
+            return [scripts.map((e) => e.startTime), scripts.map((e) => e.responseEnd)];""")
+
     def kept_builds(self):
         return self.engine.async_script("return await caches.keys();")
 

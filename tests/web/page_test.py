@@ -704,6 +704,14 @@ class PageTest(unittest.TestCase):
                 try:
                     self.page = MirtavoPage(self.engine, server.url + folder)
                     self.page.open()
+                    # The page's scripts are asked for at once, not each once the one before
+                    # has run, which is what Chromium makes of scripts that block the parser of
+                    # a page with a security policy of its own. (WebKit's clock counts whole
+                    # milliseconds, within which a local server answers.)
+                    if ENGINE == "chromium":
+                        asked, came = self.page.script_times()
+                        self.assertEqual(len(asked), 4)
+                        self.assertLess(max(asked), min(came))
                     self.page.wait_for_main_window()
                     self.page.wait_until_kept()
                     for offline in (False, True):
