@@ -156,12 +156,19 @@ class MirtavoPage:
         wait_until(lambda: self.engine.script("return !!navigator.serviceWorker.controller"),
                    60, "the service worker")
 
-    def script_times(self):
-        """When each of the page's own scripts was asked for, and when each had come, in ms."""
+    def scripts_asked(self):
+        """The page's own scripts: the address of each, when it was asked for and when it had
+        come, in ms."""
         return self.engine.script("""
-            const scripts = performance.getEntriesByType("resource").filter(
-                (e) => /\\/(qtloader|mirror|keyboard|page)\\.js\\b/.test(e.name));
-            return [scripts.map((e) => e.startTime), scripts.map((e) => e.responseEnd)];""")
+            return performance.getEntriesByType("resource")
+                .filter((e) => /\\/(qtloader|mirror|keyboard|page)\\.js\\b/.test(e.name))
+                .map((e) => [e.name, e.startTime, e.responseEnd]);""")
+
+    def kept_addresses(self):
+        """The addresses the service worker keeps this page's build under."""
+        return self.engine.async_script("""
+            const cache = await caches.open("mirtavo-" + document.body.dataset.build);
+            return (await cache.keys()).map((request) => request.url);""")
 
     def kept_builds(self):
         return self.engine.async_script("return await caches.keys();")

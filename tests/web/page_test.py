@@ -708,12 +708,16 @@ class PageTest(unittest.TestCase):
                     # has run, which is what Chromium makes of scripts that block the parser of
                     # a page with a security policy of its own. (WebKit's clock counts whole
                     # milliseconds, within which a local server answers.)
+                    scripts = self.page.scripts_asked()
+                    self.assertEqual(len(scripts), 4)
                     if ENGINE == "chromium":
-                        asked, came = self.page.script_times()
-                        self.assertEqual(len(asked), 4)
+                        _, asked, came = zip(*scripts)
                         self.assertLess(max(asked), min(came))
                     self.page.wait_for_main_window()
                     self.page.wait_until_kept()
+                    # Kept by the addresses the page asks for, beside which the browser keeps
+                    # their compiled code.
+                    self.assertLessEqual({s[0] for s in scripts}, set(self.page.kept_addresses()))
                     for offline in (False, True):
                         if offline:
                             server.stop()
