@@ -96,27 +96,56 @@ def pixel(engine, x, y):
     return tuple(zlib.decompress(data)[1:4])
 
 
+# Reads the window's pixels back in the page right after each frame the program draws with WebGL
+# and notes when they first stand: when the program drew its window, which polling (a picture of
+# the page takes about 50 ms here) sees only up to 100 ms later.
+DRAWN_IN_PAGE = """
+window.drawnAt = null;
+for (const context of [WebGLRenderingContext, WebGL2RenderingContext]) {
+  const drawArrays = context.prototype.drawArrays;
+  context.prototype.drawArrays = function (...args) {
+    drawArrays.apply(this, args);
+    if (window.drawnAt !== null || this.checking) return;
+    this.checking = true;
+    queueMicrotask(() => {
+      this.checking = false;
+      const pixel = new Uint8Array(4);
+      const drawn = %s.every(([x, y, colour]) => {
+        this.readPixels(x, this.drawingBufferHeight - 1 - y, 1, 1, this.RGBA, this.UNSIGNED_BYTE, pixel);
+        return colour.every((value, i) => pixel[i] === value);
+      });
+      if (drawn) window.drawnAt = performance.now() / 1000;
+    });
+  };
+}"""
+
+
 def start(engine, page, url):
+    """Seconds from asking for the page to its window seen by polling, and to its window drawn
+    by the program as the page times it."""
     asked = time.monotonic()
     # Not WebDriver's navigation, which returns only once the page has loaded, often after the
     # window is drawn.
     engine.cdp("Page.navigate", {"url": url})
     wait_until(lambda: all(pixel(engine, *at) == colour for at, colour in page.drawn.items()),
                60, f"the {page.name} drawn")
-    return time.monotonic() - asked
+    seen = time.monotonic() - asked
+    return seen, wait_until(lambda: engine.script("return window.drawnAt"), 10, "the drawn time")
 
 
 def visits(page, server):
     """A cold start and, once the page has kept what it keeps, a second visit."""
     url = server.url + page.address
     with engines.Chromium() as engine:
+        points = [[x, y, list(colour)] for (x, y), colour in page.drawn.items()]
+        engine.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": DRAWN_IN_PAGE % points})
         cold = start(engine, page, url)
         if page.wait_until_kept:
             MirtavoPage(engine, url).wait_until_kept()
         # The browser keeps the compiled program once its optimising compiler is done.
         time.sleep(5)
         engine.open("about:blank")
-        return cold, start(engine, page, url)
+        return (*cold, *start(engine, page, url))
 
 
 def main():
@@ -138,8 +167,9 @@ def main():
     finally:
         for server in servers:
             server.stop()
-    print(f"window drawn, median of {runs} (min - max):")
-    for visit, name in ((0, "cold"), (1, "second visit")):
+    print(f"window seen by polling, then drawn as the page times it, median of {runs} (min - max):")
+    for visit, name in ((0, "cold"), (2, "second visit"), (1, "cold, drawn"),
+                        (3, "second, drawn")):
         medians = []
         for page, page_times in zip(pages, times):
             values = [t[visit] for t in page_times]
