@@ -157,8 +157,7 @@ class MirtavoPage:
                    60, "the service worker")
 
     def scripts_asked(self):
-        """The page's own scripts: the address of each, when it was asked for and when it had
-        come, in ms."""
+        """Each of the page's own scripts: its address, when asked for and when come (ms)."""
         return self.engine.script("""
             return performance.getEntriesByType("resource")
                 .filter((e) => /\\/(qtloader|mirror|keyboard|page)\\.js\\b/.test(e.name))

@@ -704,20 +704,16 @@ class PageTest(unittest.TestCase):
                 try:
                     self.page = MirtavoPage(self.engine, server.url + folder)
                     self.page.open()
-                    # The page's scripts are asked for together, not each once the one before
-                    # has come and run, which is what Chromium makes of scripts that block the
-                    # parser of a page with a security policy of its own. (WebKit's clock counts
-                    # whole milliseconds, within which a local server answers.)
-                    scripts = self.page.scripts_asked()
-                    self.assertEqual(len(scripts), 4)
+                    # The scripts are asked for together, not each once the one before has run
+                    # (WebKit's clock counts whole ms, within which a local server answers).
+                    addresses, asked, came = zip(*self.page.scripts_asked())
+                    self.assertEqual(len(addresses), 4)
                     if ENGINE == "chromium":
-                        _, asked, came = zip(*scripts)
-                        self.assertIn(True, [a < c for a, c in zip(asked[1:], came)], scripts)
+                        self.assertIn(True, [a < c for a, c in zip(asked[1:], came)])
                     self.page.wait_for_main_window()
                     self.page.wait_until_kept()
-                    # Kept by the addresses the page asks for, beside which the browser keeps
-                    # their compiled code.
-                    self.assertLessEqual({s[0] for s in scripts}, set(self.page.kept_addresses()))
+                    # Kept by the addresses asked for, beside which their compiled code is kept.
+                    self.assertLessEqual(set(addresses), set(self.page.kept_addresses()))
                     for offline in (False, True):
                         if offline:
                             server.stop()
