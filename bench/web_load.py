@@ -1,16 +1,18 @@
 """How much the browser build weighs and how fast its page starts, next to Qt's floor.
 
-    python3 bench/web_load.py [SITE] [RUNS]
+    python3 bench/web_load.py [SITE] [RUNS] [--against OTHER_SITE]
 
 SITE is the installed page (build-web/Mirtavo-VERSION-web unless given). The floor is a bare Qt
 Widgets window of the main window's size (bench/bare-window), built here with the same Qt for
-WebAssembly into the build folder beside SITE and shown in Qt's own page.
+WebAssembly into the build folder beside SITE and shown in Qt's own page; or, with --against,
+another build's installed page (an earlier commit's, say), served without the security policy,
+which an earlier page may not have kept.
 
 Prints each file either page loads with its size as served, gzip -9 and brotli -q 11, then, over
 RUNS (5) starts of each page in headless Chromium, taken in turns, the time from asking for the
 page on 127.0.0.1 to its window drawn: cold, with an empty profile (no HTTP cache, no service
 worker, no compiled code), and on a second visit in the same profile; and Mirtavo's time over
-the bare window's. A window is drawn once two pixels of it (in its caption and its client area)
+the bare window's, of the medians and the median of each turn's. A window is drawn once two pixels of it (in its caption and its client area)
 are, polled one pixel at a time through DevTools, so a time is late by a few milliseconds at
 most. A benchmark, not a test: it asserts nothing."""
 
@@ -148,15 +150,26 @@ def visits(page, server):
         return (*cold, *start(engine, page, url))
 
 
+def other_build(site):
+    return dataclasses.replace(mirtavo_page(site), name="the other build")
+
+
 def main():
-    site = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else next(
-        ROOT.glob("build-web/Mirtavo-*-web"))
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    pages = [mirtavo_page(site.resolve()), bare_page(site.resolve().parent)]
+    args = sys.argv[1:]
+    other = None
+    if "--against" in args:
+        at = args.index("--against")
+        other = pathlib.Path(args[at + 1]).resolve()
+        del args[at:at + 2]
+    site = pathlib.Path(args[0]) if args else next(ROOT.glob("build-web/Mirtavo-*-web"))
+    runs = int(args[1]) if len(args) > 1 else 5
+    pages = [mirtavo_page(site.resolve()),
+             other_build(other) if other else bare_page(site.resolve().parent)]
     sizes = [weights(page) for page in pages]
-    print("weight over the bare window's: "
-          f"gzip {sizes[0][1] / sizes[1][1]:.3f}x, brotli {sizes[0][2] / sizes[1][2]:.3f}x\n")
-    # Qt's own page runs inline scripts, which Mirtavo's security policy refuses.
+    print(f"weight over {pages[1].name}'s: "
+          f"gzip {sizes[0][1] / sizes[1][1]:.4f}x, brotli {sizes[0][2] / sizes[1][2]:.4f}x\n")
+    # Qt's own page runs inline scripts, which Mirtavo's security policy refuses, and an earlier
+    # build's page may need what it refuses.
     servers = [StaticServer(pages[0].folder), StaticServer(pages[1].folder, policy=None)]
     times = [[], []]
     try:
@@ -176,7 +189,10 @@ def main():
             medians.append(statistics.median(values))
             print(f"  {name:<13} {page.name:<15} {medians[-1]:.2f} s "
                   f"({min(values):.2f} - {max(values):.2f})")
-        print(f"  {name:<13} {'ratio':<15} {medians[0] / medians[1]:.2f}x")
+        # Each turn's ratio: the two pages ran there on the same machine, busy or not.
+        turns = statistics.median(a[visit] / b[visit] for a, b in zip(*times))
+        print(f"  {name:<13} {'ratio':<15} {medians[0] / medians[1]:.3f}x, "
+              f"in turns {turns:.3f}x")
 
 
 if __name__ == "__main__":
