@@ -63,7 +63,7 @@ def bare_page(build):
         cmake --build "$0" >/dev/null""", folder], cwd=ROOT, check=True)
     names = ("bare_window.html", "bare_window.js", "bare_window.wasm", "qtloader.js", "qtlogo.svg")
     # Shown at the page's top left, its caption in the inactive colour.
-    return Page("bare Qt window", folder, [folder / n for n in names], "bare_window.html",
+    return Page("the bare window", folder, [folder / n for n in names], "bare_window.html",
                 {(250, 12): (159, 159, 159), (250, 130): CLIENT_GREY}, wait_until_kept=False)
 
 
