@@ -157,17 +157,14 @@ class MirtavoPage:
                    60, "the service worker")
 
     def scripts_asked(self):
-        """Each of the page's own scripts: its address, when asked for and when come (ms)."""
-        return self.engine.script("""
-            return performance.getEntriesByType("resource")
-                .filter((e) => /\\/(qtloader|mirror|keyboard|page)\\.js\\b/.test(e.name))
-                .map((e) => [e.name, e.startTime, e.responseEnd]);""")
-
-    def kept_addresses(self):
-        """The addresses the service worker keeps this page's build under."""
+        """Each of the page's own scripts: its address, when asked for and when come (ms), and
+        whether the service worker keeps this build's copy by that address."""
         return self.engine.async_script("""
-            const cache = await caches.open("mirtavo-" + document.body.dataset.build);
-            return (await cache.keys()).map((request) => request.url);""")
+            const kept = await caches.open("mirtavo-" + document.body.dataset.build);
+            return Promise.all(performance.getEntriesByType("resource")
+                .filter((e) => /\\/(qtloader|mirror|keyboard|page)\\.js\\b/.test(e.name))
+                .map(async (e) =>
+                    [e.name, e.startTime, e.responseEnd, !!(await kept.match(e.name))]));""")
 
     def kept_builds(self):
         return self.engine.async_script("return await caches.keys();")

@@ -704,16 +704,16 @@ class PageTest(unittest.TestCase):
                 try:
                     self.page = MirtavoPage(self.engine, server.url + folder)
                     self.page.open()
-                    # The scripts are asked for together, not each once the one before has run
-                    # (WebKit's clock counts whole ms, within which a local server answers).
-                    addresses, asked, came = zip(*self.page.scripts_asked())
-                    self.assertEqual(len(addresses), 4)
-                    if ENGINE == "chromium":
-                        self.assertIn(True, [a < c for a, c in zip(asked[1:], came)])
                     self.page.wait_for_main_window()
                     self.page.wait_until_kept()
-                    # Kept by the addresses asked for, beside which their compiled code is kept.
-                    self.assertLessEqual(set(addresses), set(self.page.kept_addresses()))
+                    # The four scripts are kept by the addresses asked for, beside which their
+                    # compiled code is kept, and were asked for together, not each once the one
+                    # before had run (WebKit's clock counts whole ms, within which a local server
+                    # answers).
+                    _, asked, came, kept = zip(*self.page.scripts_asked())
+                    self.assertEqual(kept, (True,) * 4)
+                    if ENGINE == "chromium":
+                        self.assertIn(True, [a < c for a, c in zip(asked[1:], came)])
                     for offline in (False, True):
                         if offline:
                             server.stop()
