@@ -10,11 +10,12 @@ which an earlier page may not have kept.
 
 Prints each file either page loads with its size as served, gzip -9 and brotli -q 11, then, over
 RUNS (5) starts of each page in headless Chromium, taken in turns, the time from asking for the
-page on 127.0.0.1 to its window drawn: cold, with an empty profile (no HTTP cache, no service
-worker, no compiled code), and on a second visit in the same profile; and Mirtavo's time over
-the bare window's, of the medians and the median of each turn's. A window is drawn once two pixels of it (in its caption and its client area)
-are, polled one pixel at a time through DevTools, so a time is late by a few milliseconds at
-most. A benchmark, not a test: it asserts nothing."""
+page on 127.0.0.1 to its window: cold, with an empty profile (no HTTP cache, no service worker, no
+compiled code), and on a second visit in the same profile; and Mirtavo's time over the other
+page's, as the ratio of the medians and the median of each turn's ratio. A window is seen once
+two pixels of it (in its caption and its client area) are, polled one pixel at a time through
+DevTools, up to 100 ms late here; and drawn when the page, reading those pixels back after each
+frame the program draws, finds them. A benchmark, not a test: it asserts nothing."""
 
 import base64
 import dataclasses
@@ -113,7 +114,8 @@ for (const context of [WebGLRenderingContext, WebGL2RenderingContext]) {
       this.checking = false;
       const pixel = new Uint8Array(4);
       const drawn = %s.every(([x, y, colour]) => {
-        this.readPixels(x, this.drawingBufferHeight - 1 - y, 1, 1, this.RGBA, this.UNSIGNED_BYTE, pixel);
+        const row = this.drawingBufferHeight - 1 - y;
+        this.readPixels(x, row, 1, 1, this.RGBA, this.UNSIGNED_BYTE, pixel);
         return colour.every((value, i) => pixel[i] === value);
       });
       if (drawn) window.drawnAt = performance.now() / 1000;
@@ -150,10 +152,6 @@ def visits(page, server):
         return (*cold, *start(engine, page, url))
 
 
-def other_build(site):
-    return dataclasses.replace(mirtavo_page(site), name="the other build")
-
-
 def main():
     args = sys.argv[1:]
     other = None
@@ -164,7 +162,8 @@ def main():
     site = pathlib.Path(args[0]) if args else next(ROOT.glob("build-web/Mirtavo-*-web"))
     runs = int(args[1]) if len(args) > 1 else 5
     pages = [mirtavo_page(site.resolve()),
-             other_build(other) if other else bare_page(site.resolve().parent)]
+             dataclasses.replace(mirtavo_page(other), name="the other build") if other
+             else bare_page(site.resolve().parent)]
     sizes = [weights(page) for page in pages]
     print(f"weight over {pages[1].name}'s: "
           f"gzip {sizes[0][1] / sizes[1][1]:.4f}x, brotli {sizes[0][2] / sizes[1][2]:.4f}x\n")
@@ -180,7 +179,8 @@ def main():
     finally:
         for server in servers:
             server.stop()
-    print(f"window seen by polling, then drawn as the page times it, median of {runs} (min - max):")
+    print(f"window seen by polling, then drawn as the page times it, median of {runs} "
+          "(min - max):")
     for visit, name in ((0, "cold"), (2, "second visit"), (1, "cold, drawn"),
                         (3, "second, drawn")):
         medians = []
