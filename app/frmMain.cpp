@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "app/frmHelp.h"
+#include "app/frmMore.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/line.h"
@@ -52,6 +53,8 @@ void frmMain::createControls() {
     }
     cmdHelp = ui::addButton(this, "cmdHelp", QStringLiteral("Help"));
     cmdHelp->setFont(ui::designFont(ui::kSerif, 9.75, true));
+    cmdMore = ui::addButton(this, "cmdMore", QStringLiteral("More computations..."));
+    cmdMore->setFont(ui::designFont(ui::kSerif, 9.75, true));
 }
 
 void frmMain::layOut() {
@@ -65,13 +68,14 @@ void frmMain::layOut() {
     ui::place(Option5,  240, 2640, 7215, 255);
     ui::place(Option6,  240, 3000, 6375, 255);
     ui::place(cmdHelp, 6720, 3000,  735, 255);
+    ui::place(cmdMore, 4680,  360, 2775, 255);
     ui::addLine(this, "Line5",  360, 120, 3240, 120);
     ui::addLine(this, "Line3",  360, 120,  360, 840);
     ui::addLine(this, "Line1",  360, 840, 2760, 840);
     ui::addLine(this, "Line6", 3240, 480, 3240, 120);
     ui::addLine(this, "Line2",  480, 960, 5280, 960);
     // clang-format on
-    ui::setTabChain({Option2, Option1, Option3, Option4, Option5, Option6, cmdHelp});
+    ui::setTabChain({Option2, Option1, Option3, Option4, Option5, Option6, cmdHelp, cmdMore});
     Option2->setFocus();
 }
 
@@ -83,6 +87,7 @@ void frmMain::connectHandlers() {
     connect(Option5, &QRadioButton::clicked, this, &frmMain::Option5_Click);
     connect(Option6, &QRadioButton::clicked, this, &frmMain::Option6_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmMain::cmdHelp_Click);
+    connect(cmdMore, &QPushButton::clicked, this, &frmMain::cmdMore_Click);
 }
 
 void frmMain::Form_Load() {
@@ -102,5 +107,6 @@ void frmMain::Option4_Click() { forms().show<ui::frmItemneed>(); }
 void frmMain::Option5_Click() { forms().show<ui::frmGraph>(); }
 void frmMain::Option6_Click() { forms().endProgram(); }
 void frmMain::cmdHelp_Click() { forms().show<frmHelp>(); }
+void frmMain::cmdMore_Click() { forms().show<frmMore>(); }
 
 }  // namespace app

@@ -22,6 +22,7 @@ public:
     void Option5_Click();
     void Option6_Click();
     void cmdHelp_Click();
+    void cmdMore_Click();
 
 private:
     void createControls();
@@ -37,6 +38,7 @@ private:
     QRadioButton* Option5 = nullptr;
     QRadioButton* Option6 = nullptr;
     QPushButton* cmdHelp = nullptr;
+    QPushButton* cmdMore = nullptr;
 };
 
 }  // namespace app

@@ -12,12 +12,25 @@
 //   itemsneeded.h    the number of items a desired reliability needs
 //   itemlimit.h      the item limit of a negative correlation and its messages
 //   table.h          the reliability table over a range of item counts
+//
+// The windows of more computations, each field refusing with a message of its own (fields.h):
+//   alphaci.h        Feldt's confidence interval for alpha
+//   sem.h            the standard error of measurement and a band for a score
+//   respneed.h       the respondents an interval of a given width needs
+//   alphacomp.h      Feldt's test of two independent alphas
+//   atten.h          Spearman's correction for attenuation
+//   distributions.h  the F and normal quantiles and tails they use, from Boost.Math
 
 #include "calc/alpha.h"
+#include "calc/alphaci.h"
+#include "calc/alphacomp.h"
+#include "calc/atten.h"
 #include "calc/interitem.h"
 #include "calc/itemsneeded.h"
 #include "calc/messages.h"
 #include "calc/numbers.h"
 #include "calc/outcome.h"
+#include "calc/respneed.h"
+#include "calc/sem.h"
 #include "calc/spearmanbrown.h"
 #include "calc/table.h"

@@ -153,6 +153,14 @@ double readNumber(std::string_view text, const NumberLocale& locale) {
     return number.negative ? -magnitude : magnitude;
 }
 
+std::optional<double> numberIn(std::string_view text, const NumberLocale& locale) {
+    try {
+        return readNumber(text, locale);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
 std::int16_t readItemCount(std::string_view text, const NumberLocale& locale) {
     const double value = readNumber(text, locale);
     if (!(std::fabs(value) < 65536)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ struct NumberLocale {
 //   readNumber(" -.25 ", {}) == -0.25;   readNumber("1e3", {}) == 1000;   readNumber(" ", {}) fails
 double readNumber(std::string_view text, const NumberLocale& locale);
 
+// The number a field holds, or nothing where readNumber fails: for windows that answer a field
+// that is not a number with a message of their own rather than the error trap.
+std::optional<double> numberIn(std::string_view text, const NumberLocale& locale);
+
 // An item count: the number rounded to the nearest integer, halves to the even neighbour
 // (2.5 -> 2, 3.5 -> 4), which must fit 16 bits.
 std::int16_t readItemCount(std::string_view text, const NumberLocale& locale);
@@ -32,6 +37,17 @@ std::int16_t readRangeBound(std::string_view text, const NumberLocale& locale);
 // Rounds down to four decimals: floor(x * 10000) / 10000, so -0.12345 -> -0.1235 and
 // 0.56789 -> 0.5678. A product beyond the range of a double fails.
 double floorToFourPlaces(double x);
+
+// Which way a result is rounded to four decimals, so that the figure shown never claims more
+// than the one computed: a lower limit down, an upper limit or a standard error up, a corrected
+// correlation toward zero.
+enum class Rounding { Down, Up, TowardZero };
+
+// x rounded to four decimals the given way, from its 15 significant digits (the digits plainText
+// shows), so that a double's last-bit error never moves a figure: 0.37499999999999994 is
+// 0.375000000000000 in 15 digits and so 0.375 rounded down, not 0.3749; 0.81737 is 0.8173 down
+// and 0.8174 up. Fails where the 15-digit value lies beyond the range of a double.
+double roundedToFourPlaces(double x, Rounding rounding);
 
 // The shortest text of x in at most 15 significant digits, with the locale's separator and a
 // leading zero: 0.56, -0.0715, 16. Exponent form (1E+15, 1.5E-05) only where the positional

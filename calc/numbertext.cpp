@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "calc/failure.h"
 #include "calc/numbers.h"
 
 namespace calc {
@@ -158,6 +160,32 @@ void incrementDigits(std::string& digits) {
 }
 
 }  // namespace
+
+double roundedToFourPlaces(double x, Rounding rounding) {
+    const Digits15 d = toDigits15(x);
+    // The digits down to the fourth decimal; digits15 has no trailing zeros, so a digit cut off
+    // is one that is not zero.
+    const int kept = d.exponent + 5;
+    const bool cut = kept < static_cast<int>(d.digits.size());
+    std::string digits = kept > 0 ? d.digits.substr(0, static_cast<std::size_t>(kept)) : "";
+    if (!cut) {
+        digits.resize(static_cast<std::size_t>(kept), '0');
+    }
+    const bool awayFromZero = cut && ((rounding == Rounding::Up && !d.negative) ||
+                                      (rounding == Rounding::Down && d.negative));
+    if (awayFromZero) {
+        incrementDigits(digits);
+    }
+    if (digits.empty()) {
+        return 0;
+    }
+    const std::string text = digits + "e-4";
+    const double magnitude = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(magnitude)) {
+        throw Failure("result beyond the range of a double");
+    }
+    return d.negative ? -magnitude : magnitude;
+}
 
 std::string plainText(double x, const NumberLocale& locale) {
     const Digits15 d = toDigits15(x);

@@ -5,6 +5,8 @@
 //   forms.h          the registry: one instance per window class, shown, unloaded, reset
 //   form.h           the base of every window: no owner, released when closed
 //   frmAlpha.h ... frmGraph.h     the computation windows, built from their designs
+//   computationform.h the windows of more computations, each laid out from a short design:
+//                    frmAlphaci.h, frmSem.h, frmRespneed.h, frmAlphacomp.h, frmAtten.h
 //   outcomeplayer.h  plays a click's outcome: writes fields, waits for each box to close
 //   quit.h           ends the program
 //

@@ -16,7 +16,7 @@ namespace {
 struct Playback {
     calc::Outcome outcome;
     MessageBox& messageBox;
-    QPointer<QLineEdit> resultField;
+    std::vector<QPointer<QLineEdit>> resultFields;
     std::function<void()> then;
 };
 
@@ -28,8 +28,10 @@ void playFrom(const std::shared_ptr<const Playback>& playback, std::size_t next)
             playback->messageBox.show(text, [playback, next] { playFrom(playback, next + 1); });
             return;
         }
-        if (!playback->resultField.isNull()) {
-            playback->resultField->setText(text);
+        const QPointer<QLineEdit>& field =
+            playback->resultFields.at(static_cast<std::size_t>(steps[next].field));
+        if (!field.isNull()) {
+            field->setText(text);
         }
     }
     if (playback->then) {
@@ -39,11 +41,18 @@ void playFrom(const std::shared_ptr<const Playback>& playback, std::size_t next)
 
 }  // namespace
 
+void playOutcome(calc::Outcome outcome, MessageBox& messageBox,
+                 const std::vector<QLineEdit*>& resultFields, std::function<void()> then) {
+    std::vector<QPointer<QLineEdit>> fields(resultFields.begin(), resultFields.end());
+    playFrom(std::make_shared<const Playback>(
+                 Playback{std::move(outcome), messageBox, std::move(fields), std::move(then)}),
+             0);
+}
+
 void playOutcome(calc::Outcome outcome, MessageBox& messageBox, QLineEdit* resultField,
                  std::function<void()> then) {
-    playFrom(std::make_shared<const Playback>(
-                 Playback{std::move(outcome), messageBox, resultField, std::move(then)}),
-             0);
+    playOutcome(std::move(outcome), messageBox, std::vector<QLineEdit*>{resultField},
+                std::move(then));
 }
 
 }  // namespace ui

@@ -1,0 +1,35 @@
+#include "app/frmMoreHelp.h"
+
+#include <QScrollBar>
+#include <QString>
+
+#include "app/morehelptext.h"
+#include "ui/controls/fonts.h"
+#include "ui/controls/multilinefield.h"
+#include "ui/geometry/placement.h"
+#include "ui/geometry/twips.h"
+#include "ui/windows/forms.h"
+
+namespace app {
+
+frmMoreHelp::frmMoreHelp(ui::Forms& forms) : Form(forms) {
+    setWindowTitle(QStringLiteral("Mirtavo Help -- More Computations"));
+    setClientArea(6480, 6015, false);
+    txtHelp = new ui::MultiLineField(this, "txtHelp");
+    txtHelp->setFont(ui::designFont(ui::kSansSerif, 8.25, true));
+    txtHelp->setAccessibleName(QStringLiteral("Mirtavo Help -- More Computations"));
+    ui::place(txtHelp, 0, 0, 6495, 6015);
+}
+
+void frmMoreHelp::Form_Load() {
+    ui::placeWindow(*this, forms().screen(), 1.2);
+    txtHelp->setText(QString());
+    for (const std::string& line : moreHelpLines()) {
+        txtHelp->setInsertionPoint(txtHelp->length());
+        txtHelp->insert(QString::fromStdString(line + "\r\n"));
+    }
+    // The insertion point stays behind the last line; the reader still starts at the top.
+    txtHelp->verticalScrollBar()->setValue(0);
+}
+
+}  // namespace app
