@@ -23,7 +23,8 @@ Outcome attenuationCorrected(FieldTexts fields, const NumberLocale& locale) {
         if (!second) {
             return outcome.message(messages::kSecondMeasureReliability);
         }
-        const double corrected = detail::divide(*r, std::sqrt(*first * *second));
+        // The square root of each, so that two tiny reliabilities do not multiply to zero.
+        const double corrected = detail::divide(*r, std::sqrt(*first) * std::sqrt(*second));
         const double shown = roundedToFourPlaces(corrected, Rounding::TowardZero);
         outcome.write(plainText(shown, locale), 0);
         // Judged by its 15 digits, as shown, so that 1.0000000000000002 from a last-bit error

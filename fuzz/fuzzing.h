@@ -59,7 +59,7 @@ inline std::size_t countWrites(const calc::Outcome& outcome) {
 // one. The same fields must give the same click again: nothing may depend on earlier runs.
 // Returns the click, for the checks of the window's own step order.
 template <class Compute, class Fields>
-calc::Outcome checkClick(check::Window window, Compute compute, const Fields& texts,
+calc::Outcome checkClick(std::string_view window, Compute compute, const Fields& texts,
                          const calc::NumberLocale& locale) {
     const calc::Outcome outcome = compute(texts, locale);
     for (const calc::Step& step : outcome.steps) {

@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto texts = fuzzing::fields(data, size, 2);
     const calc::InterItemFields fields{texts[0], texts[1]};
     for (const calc::NumberLocale& locale : fuzzing::locales()) {
-        const calc::Outcome outcome = fuzzing::checkClick(
-            check::Window::InterItem, calc::correlationFromAlpha, fields, locale);
+        const calc::Outcome outcome =
+            fuzzing::checkClick("frmRfromal", calc::correlationFromAlpha, fields, locale);
         const std::vector<calc::Step>& steps = outcome.steps;
         fuzzing::require(steps.size() == 1 || steps.size() == 2, "inter-item r: step count");
         if (steps.size() == 2) {

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const calc::ItemsNeededFields fields{texts[0], texts[1]};
     for (const calc::NumberLocale& locale : fuzzing::locales()) {
         const calc::Outcome outcome =
-            fuzzing::checkClick(check::Window::ItemsNeeded, calc::itemsNeeded, fields, locale);
+            fuzzing::checkClick("frmItemneed", calc::itemsNeeded, fields, locale);
         const std::vector<calc::Step>& steps = outcome.steps;
         std::size_t next = 0;
         const bool warned = !steps.empty() && check::isLimitMessage(steps[0].text);

@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             checkTable(*outcome.table);
         } else {
             require(outcome.messages.size() == 1, "a refusal is one message");
-            require(check::isOwnMessage(check::Window::Table, outcome.messages.front()),
+            require(check::isOwnMessage("frmGraph", outcome.messages.front()),
                     "message of another window", outcome.messages.front());
         }
     }

@@ -14,10 +14,9 @@ namespace {
 TEST(OwnMessages, AcceptTheComposedLimitMessages) {
     for (const double r : {-1.0, -0.5, -0.2, -0.1, -0.013, -1e-300}) {
         const double limit = calc::itemLimit(r);
-        EXPECT_TRUE(isOwnMessage(Window::SpearmanBrown, calc::limitMessage(r, limit))) << r;
-        EXPECT_TRUE(isOwnMessage(Window::ItemsNeeded, calc::limitMessage(r, limit))) << r;
-        EXPECT_TRUE(
-            isOwnMessage(Window::ItemsNeeded, calc::limitExceededMessage(r, limit, limit + 2)))
+        EXPECT_TRUE(isOwnMessage("frmSbalpha", calc::limitMessage(r, limit))) << r;
+        EXPECT_TRUE(isOwnMessage("frmItemneed", calc::limitMessage(r, limit))) << r;
+        EXPECT_TRUE(isOwnMessage("frmItemneed", calc::limitExceededMessage(r, limit, limit + 2)))
             << r;
     }
 }
@@ -36,23 +35,25 @@ TEST(OwnMessages, RefuseNearMisses) {
              std::string("For an inter-item correlation is -2, there must be  4 or fewer items."),
              limit + ", therefore,  3 is an invalid calculation.",  // not above the limit
          }) {
-        EXPECT_FALSE(isOwnMessage(Window::ItemsNeeded, text)) << text;
+        EXPECT_FALSE(isOwnMessage("frmItemneed", text)) << text;
     }
     EXPECT_TRUE(isLimitExceededMessage(limit + ", therefore,  6 is an invalid calculation."));
 }
 
 TEST(OwnMessages, BelongToTheirWindowOnly) {
-    EXPECT_TRUE(isOwnMessage(Window::Alpha, calc::messages::kVariancesPositive));
-    EXPECT_FALSE(isOwnMessage(Window::SpearmanBrown, calc::messages::kVariancesPositive));
-    EXPECT_TRUE(isOwnMessage(Window::InterItem, calc::messages::kNegativeAlpha));
-    EXPECT_FALSE(isOwnMessage(Window::Alpha, calc::messages::kNegativeAlpha));
+    EXPECT_TRUE(isOwnMessage("frmAlpha", calc::messages::kVariancesPositive));
+    EXPECT_FALSE(isOwnMessage("frmSbalpha", calc::messages::kVariancesPositive));
+    EXPECT_TRUE(isOwnMessage("frmRfromal", calc::messages::kNegativeAlpha));
+    EXPECT_FALSE(isOwnMessage("frmAlpha", calc::messages::kNegativeAlpha));
     EXPECT_FALSE(isOwnMessage(
-        Window::Table, "For an inter-item correlation is -.2, there must be  4 or fewer items."));
-    for (const Window window : {Window::Alpha, Window::SpearmanBrown, Window::InterItem,
-                                Window::ItemsNeeded, Window::Table}) {
-        EXPECT_TRUE(isOwnMessage(window, calc::messages::kErrorTrap));
-        EXPECT_FALSE(isOwnMessage(window, ""));
-        EXPECT_FALSE(isOwnMessage(window, "Error occurs. Please check Help file"));
+        "frmGraph", "For an inter-item correlation is -.2, there must be  4 or fewer items."));
+    EXPECT_TRUE(isOwnMessage("frmAtten", calc::messages::kCorrectedBeyondOne));
+    EXPECT_FALSE(isOwnMessage("frmAlphaci", calc::messages::kCorrectedBeyondOne));
+    EXPECT_FALSE(isOwnMessage("frmNone", calc::messages::kErrorTrap));
+    for (const WindowMessages& own : windowMessages()) {
+        EXPECT_TRUE(isOwnMessage(own.window, calc::messages::kErrorTrap));
+        EXPECT_FALSE(isOwnMessage(own.window, ""));
+        EXPECT_FALSE(isOwnMessage(own.window, "Error occurs. Please check Help file"));
     }
 }
 

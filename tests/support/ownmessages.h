@@ -7,18 +7,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/failure.h"
 #include "calc/messages.h"
 #include "calc/numbers.h"
 
 namespace check {
-
-enum class Window { Alpha, SpearmanBrown, InterItem, ItemsNeeded, Table };
 
 namespace detail {
 
@@ -89,32 +87,52 @@ inline bool isLimitExceededMessage(std::string_view text) {
     return detail::isWhole(items, 0) && *items >= statement->limit;
 }
 
-inline bool isOneOf(std::string_view text, std::initializer_list<std::string_view> texts) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
+// What a window may say, by its name: its fixed messages and the composed ones it may build.
+struct WindowMessages {
+    std::string_view window;
+    std::vector<std::string_view> fixed;
+    std::vector<bool (*)(std::string_view)> composed;
+};
+
+// Every computation window's messages: a new window is a new row.
+inline const std::vector<WindowMessages>& windowMessages() {
+    namespace m = calc::messages;
+    // clang-format off
+    static const std::vector<WindowMessages> table{
+        {"frmAlpha", {m::kErrorTrap, m::kItemsPositive, m::kVariancesPositive}, {}},
+        {"frmSbalpha", {m::kErrorTrap, m::kItemsPositive, m::kEnterCorrelation,
+                        m::kCorrelationRange}, {&isLimitMessage}},
+        {"frmRfromal", {m::kErrorTrap, m::kItemsPositive, m::kEnterAlpha, m::kAlphaRange,
+                        m::kNegativeAlpha}, {}},
+        {"frmItemneed", {m::kErrorTrap, m::kEnterCorrelation, m::kZeroCorrelation,
+                         m::kCorrelationRange, m::kEnterDesiredReliability,
+                         m::kDesiredReliabilityRange}, {&isLimitMessage, &isLimitExceededMessage}},
+        {"frmGraph", {m::kErrorTrap, m::kEnterGraphCorrelation, m::kGraphCorrelationRange,
+                      m::kEnterLowerNumber, m::kEnterUpperNumber, m::kLowerAtLeastOne,
+                      m::kUpperAboveLower}, {}},
+        {"frmAlphaci", {m::kErrorTrap, m::kAlphaBelowOne, m::kItemsFromTwo,
+                        m::kRespondentsFromTwo, m::kLevelPercent}, {}},
+        {"frmSem", {m::kErrorTrap, m::kReliabilityZeroToOne, m::kScaleVarianceAboveZero,
+                    m::kObservedScore, m::kLevelPercent}, {}},
+        {"frmRespneed", {m::kErrorTrap, m::kExpectedAlphaBelowOne, m::kItemsFromTwo, m::kWidth,
+                         m::kLevelPercent, m::kNoRespondents}, {}},
+        {"frmAlphacomp", {m::kErrorTrap, m::kFirstAlphaBelowOne, m::kFirstRespondents,
+                          m::kSecondAlphaBelowOne, m::kSecondRespondents}, {}},
+        {"frmAtten", {m::kErrorTrap, m::kCorrelationMinusOneToOne, m::kFirstMeasureReliability,
+                      m::kSecondMeasureReliability, m::kCorrectedBeyondOne}, {}},
+    };
+    // clang-format on
+    return table;
 }
 
-// Whether a message box with this text belongs to the window.
-inline bool isOwnMessage(Window window, std::string_view text) {
-    namespace m = calc::messages;
-    switch (window) {
-        case Window::Alpha:
-            return isOneOf(text, {m::kErrorTrap, m::kItemsPositive, m::kVariancesPositive});
-        case Window::SpearmanBrown:
-            return isOneOf(text, {m::kErrorTrap, m::kItemsPositive, m::kEnterCorrelation,
-                                  m::kCorrelationRange}) ||
-                   isLimitMessage(text);
-        case Window::InterItem:
-            return isOneOf(text, {m::kErrorTrap, m::kItemsPositive, m::kEnterAlpha, m::kAlphaRange,
-                                  m::kNegativeAlpha});
-        case Window::ItemsNeeded:
-            return isOneOf(text, {m::kErrorTrap, m::kEnterCorrelation, m::kZeroCorrelation,
-                                  m::kCorrelationRange, m::kEnterDesiredReliability,
-                                  m::kDesiredReliabilityRange}) ||
-                   isLimitMessage(text) || isLimitExceededMessage(text);
-        case Window::Table:
-            return isOneOf(text, {m::kErrorTrap, m::kEnterGraphCorrelation,
-                                  m::kGraphCorrelationRange, m::kEnterLowerNumber,
-                                  m::kEnterUpperNumber, m::kLowerAtLeastOne, m::kUpperAboveLower});
+// Whether a message box with this text belongs to the named window.
+inline bool isOwnMessage(std::string_view window, std::string_view text) {
+    for (const WindowMessages& own : windowMessages()) {
+        if (own.window == window) {
+            return std::find(own.fixed.begin(), own.fixed.end(), text) != own.fixed.end() ||
+                   std::any_of(own.composed.begin(), own.composed.end(),
+                               [text](auto composed) { return composed(text); });
+        }
     }
     return false;
 }

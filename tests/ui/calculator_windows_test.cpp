@@ -16,12 +16,9 @@ using namespace testing_ui;
 
 namespace {
 
-// Indexes into computationWindows().
-enum : int { kAlpha, kSpearmanBrown, kInterItem, kItemsNeeded, kTable };
-
 // One window opened from its option in the main window.
 struct Calculator {
-    Calculator(Harness& h, int index) : design(computationWindows().at(index)) {
+    Calculator(Harness& h, const QString& name) : design(computationWindow(name.toStdString())) {
         auto& main = h.forms.show<app::frmMain>();
         QTest::mouseClick(control<QRadioButton>(&main, design.option), Qt::LeftButton);
         window = design.find(h.forms);
@@ -58,12 +55,12 @@ struct Calculator {
     ui::Form* window = nullptr;
 };
 
-// Rows for every computation window, or for those with one result line.
+// Rows for every computation window, or for those with one result line, by name.
 void windowRows(bool withTheTable) {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < static_cast<int>(computationWindows().size()); ++i) {
-        if (withTheTable || !computationWindows()[i].listsATable()) {
-            QTest::newRow(computationWindows()[i].option) << i;
+    QTest::addColumn<QString>("name");
+    for (const ComputationWindow& window : computationWindows()) {
+        if (withTheTable || !window.listsATable()) {
+            QTest::newRow(window.name) << QString(window.name);
         }
     }
 }
@@ -81,9 +78,9 @@ private slots:
 
     void opensFromItsOptionPlacedAndEmpty_data() { windowRows(true); }
     void opensFromItsOptionPlacedAndEmpty() {
-        QFETCH(int, index);
+        QFETCH(QString, name);
         Harness h;
-        Calculator calculator(h, index);
+        Calculator calculator(h, name);
         QWidget* window = calculator.window;
         QCOMPARE(window->windowTitle(), QString(calculator.design.caption));
         QCOMPARE(window->size(), calculator.design.clientPixels);
@@ -98,57 +95,57 @@ private slots:
     }
 
     void playsTheOutcomeInOrder_data() {
-        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("typed");
         // Each message with the result field's text at the moment it is shown, then the result.
         QTest::addColumn<QStringList>("seen");
         QTest::addColumn<QString>("result");
 
         // clang-format off
-        QTest::newRow("alpha floored") << int(kAlpha) << QStringList{"6", "4.5", "2.4"}
+        QTest::newRow("alpha floored") << QString("frmAlpha") << QStringList{"6", "4.5", "2.4"}
                                        << QStringList() << "0.56";
         QTest::newRow("alpha without items")
-            << int(kAlpha) << QStringList{"", "4.5", "2.4"}
+            << QString("frmAlpha") << QStringList{"", "4.5", "2.4"}
             << QStringList{QString(calc::messages::kItemsPositive) + "|"} << "";
-        QTest::newRow("alpha of one item") << int(kAlpha) << QStringList{"1", "4.5", "2.4"}
+        QTest::newRow("alpha of one item") << QString("frmAlpha") << QStringList{"1", "4.5", "2.4"}
                                            << QStringList{QString(calc::messages::kErrorTrap) + "|"}
                                            << "";
         QTest::newRow("alpha without variances")
-            << int(kAlpha) << QStringList{"6", "", ""}
+            << QString("frmAlpha") << QStringList{"6", "", ""}
             << QStringList{QString(calc::messages::kVariancesPositive) + "|"} << "";
-        QTest::newRow("reliability") << int(kSpearmanBrown) << QStringList{"7", ".15"}
+        QTest::newRow("reliability") << QString("frmSbalpha") << QStringList{"7", ".15"}
                                      << QStringList() << "0.5526";
-        QTest::newRow("limit refuses") << int(kSpearmanBrown) << QStringList{"6", "-0.2"}
+        QTest::newRow("limit refuses") << QString("frmSbalpha") << QStringList{"6", "-0.2"}
                                        << QStringList{kLimitFour + "|"} << "";
         QTest::newRow("negative alpha warns first")
-            << int(kInterItem) << QStringList{"5", "-.5"}
+            << QString("frmRfromal") << QStringList{"5", "-.5"}
             << QStringList{QString(calc::messages::kNegativeAlpha) + "|"} << "-0.0715";
-        QTest::newRow("count within tolerance") << int(kItemsNeeded) << QStringList{".2", ".8"}
+        QTest::newRow("count within tolerance") << QString("frmItemneed") << QStringList{".2", ".8"}
                                                 << QStringList() << "16";
         QTest::newRow("both limit messages around the count")
-            << int(kItemsNeeded) << QStringList{"-.2", ".5"}
+            << QString("frmItemneed") << QStringList{"-.2", ".5"}
             << QStringList{kLimitFour + "|",
                            "For an inter-item correlation is -.2, there must be  4 or fewer "
                            "items, therefore,  6 is an invalid calculation.|6"}
             << "6";
         QTest::newRow("limit then empty reliability")
-            << int(kItemsNeeded) << QStringList{"-.2", ""}
+            << QString("frmItemneed") << QStringList{"-.2", ""}
             << QStringList{kLimitFour + "|",
                            QString(calc::messages::kEnterDesiredReliability) + "|"}
             << "";
-        QTest::newRow("word in a field") << int(kInterItem) << QStringList{"abc", ""}
+        QTest::newRow("word in a field") << QString("frmRfromal") << QStringList{"abc", ""}
                                          << QStringList{QString(calc::messages::kErrorTrap) + "|"}
                                          << "";
         // clang-format on
     }
     void playsTheOutcomeInOrder() {
-        QFETCH(int, index);
+        QFETCH(QString, name);
         QFETCH(QStringList, typed);
         QFETCH(QStringList, seen);
         QFETCH(QString, result);
         Harness h;
         h.messages.holdOpen = true;
-        Calculator calculator(h, index);
+        Calculator calculator(h, name);
         QStringList actual;
         h.messages.onShow = [&](const QString& text) {
             actual << text + "|" + calculator.result();
@@ -167,9 +164,9 @@ private slots:
     // An empty first field, then a word in the last: two messages, the result stays.
     void aRefusalKeepsTheEarlierResult_data() { windowRows(false); }
     void aRefusalKeepsTheEarlierResult() {
-        QFETCH(int, index);
+        QFETCH(QString, name);
         Harness h;
-        Calculator calculator(h, index);
+        Calculator calculator(h, name);
         calculator.runExamples();
         QCOMPARE(calculator.result(), calculator.design.exampleResult);
         typeInto(control(calculator.window, calculator.design.inputs.front().name), "");
@@ -185,9 +182,9 @@ private slots:
     // the rule again where the user had moved it.
     void resetBuildsTheWindowAfreshWherePlaced_data() { windowRows(true); }
     void resetBuildsTheWindowAfreshWherePlaced() {
-        QFETCH(int, index);
+        QFETCH(QString, name);
         Harness h;
-        Calculator calculator(h, index);
+        Calculator calculator(h, name);
         const QPoint placed = calculator.placed();
         calculator.runExamples();
         calculator.window->move(10, 10);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
 #include <vector>
 
 #include "harness.h"
@@ -29,7 +30,7 @@ struct InputField {
 
 struct ComputationWindow {
     const char* option;
-    check::Window kind;
+    const char* name;  // the window's class, which names its own messages
     ui::Form& (*show)(ui::Forms&);
     ui::Form* (*find)(ui::Forms&);
     int (*count)();
@@ -43,7 +44,7 @@ struct ComputationWindow {
     QString exampleResult;  // what the examples give, where it is one line
     QStringList tabOrder;   // the controls that take the focus, from the one it opens on
 
-    bool listsATable() const { return kind == check::Window::Table; }
+    bool listsATable() const { return std::string_view(name) == "frmGraph"; }
 
     QString resultText(QWidget* window) const {
         if (listsATable()) {
@@ -54,28 +55,27 @@ struct ComputationWindow {
 };
 
 inline const std::vector<ComputationWindow>& computationWindows() {
-    using check::Window;
     // clang-format off
     static const std::vector<ComputationWindow> windows{
-        {"Option1", Window::Alpha, &showWindow<ui::frmAlpha>, &loadedWindow<ui::frmAlpha>,
+        {"Option1", "frmAlpha", &showWindow<ui::frmAlpha>, &loadedWindow<ui::frmAlpha>,
          &liveInstances<ui::frmAlpha>, "Estimate reliability using variances", {350, 107}, true, 2,
          {{"txt1k", "6"}, {"txt1sv", "4.5"}, {"txt1siv", "2.4"}}, "cmd1go", "txt1alpha", "0.56",
          {"txt1k", "txt1sv", "txt1siv", "cmd1go", "txt1alpha", "cmdReset"}},
-        {"Option2", Window::SpearmanBrown, &showWindow<ui::frmSbalpha>,
+        {"Option2", "frmSbalpha", &showWindow<ui::frmSbalpha>,
          &loadedWindow<ui::frmSbalpha>, &liveInstances<ui::frmSbalpha>,
          "Estimate reliability using inter-item r", {350, 85}, false, 2,
          {{"txt2k", "7"}, {"txt2r", ".15"}}, "cmd2go", "txt2alpha", "0.5526",
          {"txt2k", "txt2r", "cmd2go", "txt2alpha", "cmdReset"}},
-        {"Option3", Window::InterItem, &showWindow<ui::frmRfromal>, &loadedWindow<ui::frmRfromal>,
+        {"Option3", "frmRfromal", &showWindow<ui::frmRfromal>, &loadedWindow<ui::frmRfromal>,
          &liveInstances<ui::frmRfromal>, "Estimate inter-item r from alpha", {350, 83}, false, 2,
          {{"txt3k", "6"}, {"txt3alpha", ".65"}}, "cmd3go", "txt3r", "0.2363",
          {"txt3k", "txt3alpha", "cmd3go", "txt3r", "cmdReset"}},
-        {"Option4", Window::ItemsNeeded, &showWindow<ui::frmItemneed>,
+        {"Option4", "frmItemneed", &showWindow<ui::frmItemneed>,
          &loadedWindow<ui::frmItemneed>, &liveInstances<ui::frmItemneed>,
          "How many items are needed?", {350, 83}, false, 2,
          {{"txt4r", ".2"}, {"txt4dr", ".8"}}, "cmd4go", "txt4k", "16",
          {"txt4r", "txt4dr", "cmd4go", "txt4k", "cmdReset"}},
-        {"Option5", Window::Table, &showWindow<ui::frmGraph>, &loadedWindow<ui::frmGraph>,
+        {"Option5", "frmGraph", &showWindow<ui::frmGraph>, &loadedWindow<ui::frmGraph>,
          &liveInstances<ui::frmGraph>,
          "Table and graph reliability as a function of the number of items", {614, 323}, false,
          1.01, {{"txt5r", ".3"}, {"txt5low", "1"}, {"txt5upper", "3"}}, "cmd5go", "txt5list", {},
@@ -83,6 +83,16 @@ inline const std::vector<ComputationWindow>& computationWindows() {
     };
     // clang-format on
     return windows;
+}
+
+// A computation window's row, by the name of its class.
+inline const ComputationWindow& computationWindow(std::string_view name) {
+    for (const ComputationWindow& window : computationWindows()) {
+        if (name == window.name) {
+            return window;
+        }
+    }
+    qFatal("no computation window %.*s", static_cast<int>(name.size()), name.data());
 }
 
 }  // namespace testing_ui

@@ -20,8 +20,11 @@
 
 #include "app/frmHelp.h"
 #include "app/frmMain.h"
+#include "app/frmMore.h"
+#include "app/frmMoreHelp.h"
 #include "computationwindows.h"
 #include "harness.h"
+#include "morewindows.h"
 #include "tests/support/ownmessages.h"
 #include "ui/bridge/textentry.h"
 #include "ui/bridge/waitingmenus.h"
@@ -46,14 +49,20 @@ const std::vector<KeyboardDesign>& keyboardDesigns() {
         // enters the group on Option2 and leaves it for "Help". The focus chain within the group
         // is the main window test's concern.
         std::vector<KeyboardDesign> all{
-            {"frmMain", &showWindow<app::frmMain>, {"Option2", "cmdHelp"}, {}, nullptr},
-            {"frmHelp", &showWindow<app::frmHelp>, {"txtHelp"}, {}, nullptr}};
+            {"frmMain", &showWindow<app::frmMain>, {"Option2", "cmdHelp", "cmdMore"}, {}, nullptr},
+            {"frmHelp", &showWindow<app::frmHelp>, {"txtHelp"}, {}, nullptr},
+            {"frmMore", &showWindow<app::frmMore>, {"Option1", "cmdHelp"}, {}, nullptr},
+            {"frmMoreHelp", &showWindow<app::frmMoreHelp>, {"txtHelp"}, {}, nullptr}};
         for (const ComputationWindow& window : computationWindows()) {
             std::vector<const char*> inputs;
             for (const InputField& input : window.inputs) {
                 inputs.push_back(input.name);
             }
             all.push_back({window.option, window.show, window.tabOrder, inputs, window.goButton});
+        }
+        for (const MoreWindow& window : moreWindowRows()) {
+            all.push_back(
+                {window.name, window.show, window.tabOrder(), window.inputs, window.goButton});
         }
         return all;
     }();
@@ -213,8 +222,7 @@ private slots:
         QCOMPARE(control(&window, "txt1alpha")->text(), alpha);
         const QStringList expected = alpha.isEmpty() ? h.messages.shown.mid(0, 1) : QStringList();
         QCOMPARE(h.messages.shown, expected);
-        QVERIFY(alpha.size() ||
-                check::isOwnMessage(check::Window::Alpha, expected.value(0).toStdString()));
+        QVERIFY(alpha.size() || check::isOwnMessage("frmAlpha", expected.value(0).toStdString()));
         control<QPushButton>(&window, "cmd1go")->setFocus();
         QVERIFY(!ui::enterText(QStringLiteral("7"), ui::TextEntry::Commit));
     }

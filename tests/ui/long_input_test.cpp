@@ -75,7 +75,7 @@ private slots:
         QTest::mouseClick(control<QPushButton>(shown, design.goButton), Qt::LeftButton);
         QVERIFY(!h.messages.shown.isEmpty());
         for (const QString& message : h.messages.shown) {
-            QVERIFY2(check::isOwnMessage(design.kind, message.toStdString()), qPrintable(message));
+            QVERIFY2(check::isOwnMessage(design.name, message.toStdString()), qPrintable(message));
         }
         QCOMPARE(design.resultText(shown), before);
     }

@@ -59,20 +59,21 @@ private slots:
         QCOMPARE(main.focusWidget(), control<QRadioButton>(&main, "Option2"));
     }
 
+    // The whole focus chain, round to where it starts: the new button comes after every control.
     void tabOrderStartsAtTheSecondOption() {
         Harness h;
         auto& main = h.forms.show<app::frmMain>();
+        QWidget* first = control<QRadioButton>(&main, "Option2");
         QStringList order;
-        QWidget* widget = control<QRadioButton>(&main, "Option2");
-        for (int i = 0; i < 7; ++i) {
+        QWidget* widget = first;
+        do {
             order << widget->objectName();
-            widget = widget->nextInFocusChain();
-            while (!(widget->focusPolicy() & Qt::TabFocus)) {
+            do {
                 widget = widget->nextInFocusChain();
-            }
-        }
+            } while (!(widget->focusPolicy() & Qt::TabFocus));
+        } while (widget != first && order.size() < 20);
         QCOMPARE(order, QStringList({"Option2", "Option1", "Option3", "Option4", "Option5",
-                                     "Option6", "cmdHelp"}));
+                                     "Option6", "cmdHelp", "cmdMore"}));
     }
 
     void firstOptionOpensTheAlphaWindowOnce() {

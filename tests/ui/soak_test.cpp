@@ -204,7 +204,7 @@ private:
         QTest::mouseClick(control<QPushButton>(&window, calculator.goButton), Qt::LeftButton);
         for (qsizetype i = shownBefore; i < m_harness.messages.shown.size(); ++i) {
             const std::string message = m_harness.messages.shown[i].toStdString();
-            QVERIFY2(check::isOwnMessage(calculator.kind, message), message.c_str());
+            QVERIFY2(check::isOwnMessage(calculator.name, message), message.c_str());
         }
         ++m_tally.clicks;
         const QString after = calculator.resultText(&window);
