@@ -16,7 +16,6 @@ TWIPS_PER_PIXEL = 15
 # The client areas of the windows the tests open, in twips, as the layouts give them.
 MAIN_CLIENT = (7530, 3375)
 ALPHA_CLIENT = (5250, 1605)
-ITEMS_CLIENT = (5250, 1245)
 GRAPH_CLIENT = (9210, 4845)
 # The windows' face, as the browser's style paints it.
 CLIENT_GREY = (239, 239, 239)

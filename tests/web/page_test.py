@@ -21,7 +21,7 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 import engines
-from browser import (ALPHA_CLIENT, CLIENT_GREY, GRAPH_CLIENT, ITEMS_CLIENT, MAIN_CLIENT, Box, Desktop,
+from browser import (ALPHA_CLIENT, CLIENT_GREY, GRAPH_CLIENT, MAIN_CLIENT, Box, Desktop,
                      MirtavoPage, StaticServer, message_box, wait_until)
 
 ENGINE = sys.argv[2] if len(sys.argv) > 2 else "chromium"
@@ -31,6 +31,11 @@ OPTION2 = "Estimate reliability using inter-item r (Spearman-Brown)"
 OPTION5 = "Table and graph reliability as a function of the number of items"
 OPTIONS = (OPTION1, OPTION2, "Estimate the inter-item correlation from the reliability",
            "How many items are needed?", OPTION5)
+MORE_OPTIONS = ("Confidence interval for alpha (Feldt)",
+                "Standard error of measurement and a band for a score",
+                "How many respondents are needed? (interval for alpha)",
+                "Compare the alphas of two independent samples (Feldt)",
+                "Correct a correlation for attenuation (Spearman)")
 ALPHA_TITLE = "Estimate reliability using variances"
 ALPHA_FIELDS = ("Enter the number of items:", "Enter the scale variance:",
                 "Enter the sum of variance of the individual items:")
@@ -205,13 +210,10 @@ class PageTest(unittest.TestCase):
             return self.mirrored_text("textbox", name)
         return self.page.copy_selection(Keys.CONTROL)
 
-    def read_field(self, desktop, frame, x, y, name):
-        """The text of the field at a point of a window, clicked first."""
-        desktop.click(frame, x, y)
+    def read_field(self, name):
+        """The text of the field of that name, clicked where it stands first."""
+        self.click_where_it_stands("textbox", name)
         return self.read_focused(name)
-
-    def alpha_result(self, desktop, alpha):
-        return self.read_field(desktop, alpha, 4800, 1365, "Alpha:")
 
     def element(self, role, name):
         """The mirror's first element of that role and name, once it is there."""
@@ -354,7 +356,8 @@ class PageTest(unittest.TestCase):
         self.assertInAccessibilityTree("radio", OPTION2)
         mirror = self.page.mirror()
         self.assertEqual(len(mirrored(mirror, "radio")), 6)
-        self.assertEqual([e["name"] for e in mirrored(mirror, "button")], ["Help"])
+        self.assertEqual([e["name"] for e in mirrored(mirror, "button")],
+                         ["Help", "More computations..."])
 
         # Option1, chosen as a screen reader does, opens the alpha window, centred and active
         # beside the main window, with the focus in its first field.
@@ -377,11 +380,11 @@ class PageTest(unittest.TestCase):
         self.assertFocusInMirror("textbox", "Enter the number of items:")
         self.page.keys(Keys.TAB, "4.5", Keys.TAB, "2.4", Keys.ENTER)
         self.assertInAccessibilityTree("textbox", "Alpha:", value="0.56")
-        self.assertEqual(self.alpha_result(desktop, alpha), "0.56")
+        self.assertEqual(self.read_field("Alpha:"), "0.56")
 
         # A word where the item count belongs: a modal message box, and the result stays. However
         # the box is closed, the keyboard is back in the field: what is typed next lands there.
-        desktop.click(alpha, 4800, 285)
+        self.click_where_it_stands("textbox", ALPHA_FIELDS[0])
         for closing in ("Enter", "Space", "a click on OK"):
             self.page.chord(Keys.CONTROL, "a")
             self.page.keys("x")
@@ -401,12 +404,11 @@ class PageTest(unittest.TestCase):
             self.assertFocusInMirror("textbox", "Enter the number of items:")
             self.page.keys("7")
             self.assertEqual(self.read_focused("Enter the number of items:"), "x7", closing)
-        self.assertEqual(self.alpha_result(desktop, alpha), "0.56")
+        self.assertEqual(self.read_field("Alpha:"), "0.56")
 
         # Items needed with a negative r beyond the item limit: the limit, then the count called
         # invalid, each box once the one before is closed, then the count.
-        desktop.click((main.left, main.top), 360, 2400)
-        items = desktop.centred_frame(ITEMS_CLIENT)
+        self.click_where_it_stands("radio", OPTIONS[3])
         self.page.keys("-.2", Keys.TAB, ".5")
         first = self.open_box(Keys.ENTER, active_caption)
         second = self.open_box(Keys.ENTER, active_caption)
@@ -415,12 +417,11 @@ class PageTest(unittest.TestCase):
         self.wait_for_no_box()
         self.page.keys("7")
         self.assertEqual(self.read_focused("Enter the desired reliability:"), ".57")
-        self.assertEqual(self.read_field(desktop, items, 4800, 1005, "Number of items needed:"),
-                         "6")
+        self.assertEqual(self.read_field("Number of items needed:"), "6")
 
         # The table-and-graph window: the table as its text field, the graph as a picture, and
         # "Copy graph" puts the picture on the clipboard.
-        desktop.click((main.left, main.top), 360, 2760)
+        self.click_where_it_stands("radio", OPTION5)
         self.page.keys(".3", Keys.TAB, "1", Keys.TAB, "51", Keys.ENTER)
         self.assertIn(" 3\t\t.5625", self.mirrored_text("textbox", "Reliability table"))
         # The full range: the mirror holds a window of its lines around the insertion point,
@@ -463,12 +464,46 @@ class PageTest(unittest.TestCase):
 
         # "End this program" leaves a page that says so and offers to start again, and the
         # mirror is empty.
-        desktop.click((main.left, main.top), 360, 3120)
+        self.click_where_it_stands("radio", "End this program")
         self.page.wait_for_state("ended", 10)
         ended = self.engine.script("return document.getElementById('ended').innerText")
         self.assertIn("Mirtavo has ended.", ended)
         self.assertIn("Start Mirtavo again", ended)
         self.assertEqual(self.page.mirror(), [])
+        self.assertNoConsoleErrors()
+
+    def test_more_computations(self):
+        """"More computations..." opens their menu, read with its five options; the first opens
+        the interval for alpha, where the help's example gives its limits, and a fractional count
+        is refused with the field's own message, the limits kept and the keyboard back in the
+        field once the box is closed."""
+        self.open_page()
+        self.click_where_it_stands("button", "More computations...")
+        self.assertInAccessibilityTree("dialog", "Mirtavo -- More Computations")
+        self.assertFocusInMirror("radio", MORE_OPTIONS[0])
+        names = [e["name"] for e in mirrored(self.page.mirror(), "radio")]
+        self.assertEqual([n for n in names if n in MORE_OPTIONS], list(MORE_OPTIONS))
+        self.page.click_mirrored("radio", MORE_OPTIONS[0])
+        self.assertInAccessibilityTree("dialog", "Confidence interval for alpha")
+        self.assertFocusInMirror("textbox", "Enter alpha:")
+        self.assertEqual(self.mirrored_text("textbox", "Enter the confidence level (%):"), "95")
+        self.page.keys(".85", Keys.TAB, "12", Keys.TAB, "200", Keys.ENTER)
+        self.assertInAccessibilityTree("textbox", "Lower limit:", value="0.8173")
+        self.assertInAccessibilityTree("textbox", "Upper limit:", value="0.879")
+        self.assertEqual(self.read_field("Upper limit:"), "0.879")
+
+        items = "Enter the number of items:"
+        self.click_where_it_stands("textbox", items)
+        self.page.chord(Keys.CONTROL, "a")
+        self.page.keys("6.5", Keys.ENTER)
+        self.assertInAccessibilityTree("alertdialog", "Mirtavo")
+        self.assertTrue(mirrored(self.page.mirror(), "",
+                                 "The number of items must be a whole number from 2 to 32767."))
+        self.page.keys(Keys.ENTER)
+        wait_until(lambda: not mirrored(self.page.mirror(), "alertdialog"), 10,
+                   "the box to leave the mirror")
+        self.assertFocusInMirror("textbox", items)
+        self.assertEqual(self.mirrored_text("textbox", "Lower limit:"), "0.8173")
         self.assertNoConsoleErrors()
 
     def test_a_right_click_anywhere_keeps_the_page_answering(self):
@@ -794,12 +829,10 @@ class PageTest(unittest.TestCase):
             "return [registration.installing, registration.waiting].map(w => w && w.state);")
 
     def test_numbers_follow_the_browsers_language(self):
-        desktop = self.open_page(language="de-DE")
-        main = self.main_frame
-        desktop.click((main.left, main.top), 360, 1320)
-        alpha = desktop.centred_frame(ALPHA_CLIENT)
+        self.open_page(language="de-DE")
+        self.click_where_it_stands("radio", OPTION1)
         self.page.keys("6", Keys.TAB, "4,5", Keys.TAB, "2.4", Keys.ENTER)
-        self.assertEqual(self.alpha_result(desktop, alpha), "0,56")
+        self.assertEqual(self.read_field("Alpha:"), "0,56")
         self.assertNoConsoleErrors()
 
     def test_a_browser_without_webgl_is_told_so(self):

@@ -1,8 +1,9 @@
 """Screenshots of the browser build's windows, each cropped to its window with a margin of the
-page around it: in headless Chromium the main window, alpha with a result, a message box, and
-the table and graph for items 1 to 51; in Firefox and WebKit the alpha window, to set beside
-Chromium's (alpha-firefox.png, alpha-webkit.png); and the whole page on a phone, 390 pixels
-wide, with the alpha window's result (phone.png).
+page around it: in headless Chromium the main window, alpha with a result, a message box, the
+table and graph for items 1 to 51, the menu of more computations and each of its windows with
+the help's examples; in Firefox and WebKit the alpha window and the interval for alpha, to set
+beside Chromium's (alpha-firefox.png, alphaci-webkit.png, ...); and the whole page on a phone,
+390 pixels wide, with the alpha window's result (phone.png).
 
     screenshots.py SITE OUTPUT_FOLDER
 """
@@ -19,6 +20,14 @@ import page_test
 from browser import ALPHA_CLIENT, GRAPH_CLIENT, Desktop, MirtavoPage, StaticServer
 
 MARGIN = 12
+
+# The windows of more computations: the picture's name, the window's client area in twips and
+# the help's examples, typed into the fields before the level.
+MORE_WINDOWS = (("alphaci", (5250, 2325), (".85", "12", "200")),
+                ("sem", (5250, 2685), (".85", "100", "50")),
+                ("respneed", (5250, 1965), (".85", "5", ".1")),
+                ("alphacomp", (5250, 2685), (".78", "41", ".71", "151")),
+                ("atten", (5250, 1605), (".3", ".8", ".8")))
 
 
 def save(page, out, name, frame):
@@ -46,6 +55,7 @@ def photograph(engine, url, out, suffix=""):
     time.sleep(0.5)
     alpha = desktop.centred_frame(ALPHA_CLIENT)
     save(page, out, f"alpha{suffix}", alpha)
+    photograph_more(page, desktop, out, suffix)
     if suffix:
         return
 
@@ -62,6 +72,25 @@ def photograph(engine, url, out, suffix=""):
     save(page, out, "graph-1-51", desktop.centred_frame(GRAPH_CLIENT, left_divisor=1.01))
     page.screenshot(out / "page.png")
     print(f"  {out / 'page.png'}")
+
+
+def photograph_more(page, desktop, out, suffix):
+    """The menu of more computations and each of its windows run with the help's examples, each
+    closed again; with a suffix, only the interval for alpha."""
+    page.click_mirrored("button", "More computations...")
+    time.sleep(0.5)
+    if not suffix:
+        save(page, out, "more", desktop.centred_frame((7530, 2415)))
+    for (name, client, examples), option in zip(MORE_WINDOWS, page_test.MORE_OPTIONS):
+        page.click_mirrored("radio", option)
+        time.sleep(0.3)
+        for text in examples:
+            page.keys(text, Keys.TAB)
+        page.keys(Keys.ENTER)
+        time.sleep(0.5)
+        save(page, out, f"{name}{suffix}", desktop.centred_frame(client))
+        if suffix:
+            return
 
 
 def photograph_phone(url, out):
