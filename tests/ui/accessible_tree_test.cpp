@@ -18,9 +18,11 @@
 
 #include "app/frmHelp.h"
 #include "app/frmMain.h"
+#include "app/morewindows.h"
 #include "harness.h"
 #include "ui/bridge/accessibletree.h"
 #include "ui/controls/fonts.h"
+#include "ui/windows/computationform.h"
 #include "ui/windows/frmAlpha.h"
 #include "ui/windows/frmGraph.h"
 
@@ -118,6 +120,24 @@ private slots:
 
     // The table is the text field it is on the desktop, the graph a picture with its words and
     // its menu, and the help text a text field too.
+    // Every field of the windows of more computations is sent by its label, with its text, in
+    // a window sent by its caption; the level's designed 95 among them.
+    void theWindowsOfMoreComputationsSendEachFieldByItsLabel() {
+        Program program;
+        for (const app::MoreWindow& window : app::moreWindows()) {
+            window.show(program.forms);
+            const ui::ComputationDesign& design = window.design();
+            QCOMPARE(find({{"role", "dialog"}, {"name", design.caption}}).isEmpty(), false);
+            for (const auto& fields : {design.inputs, design.results}) {
+                for (const ui::FieldDesign& f : fields) {
+                    const QJsonObject node = field(QString::fromUtf8(f.label));
+                    QVERIFY2(!node.isEmpty(), f.label);
+                    QCOMPARE(node[QStringLiteral("value")].toString(), QString(f.initial));
+                }
+            }
+        }
+    }
+
     void theTableTheGraphAndHelpKeepTheirNames() {
         Program program;
         ui::Form& graph = tableOfItems(program, "3");

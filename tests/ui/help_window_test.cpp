@@ -60,7 +60,7 @@ private slots:
         const QString text = help.field()->text();
         QVERIFY(text.startsWith("     Mirtavo -- 'Reliability Computation'\r\n"));
         QVERIFY(text.endsWith("ben.marlow@example.org).\r\n"));
-        QCOMPARE(text.count("\r\n"), 26);
+        QCOMPARE(text.count("\r\n"), static_cast<qsizetype>(app::helpPieces().size()));
         QVERIFY(!text.contains(QRegularExpression("[^\r]\n")));
         QCOMPARE(help.lines().count(QString()), 6 + 1);  // the six, and after the final break
         QVERIFY(help.field()->textCursor().atEnd());
