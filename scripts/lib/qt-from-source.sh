@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # the scripts that source it use what it sets
 # Builds Qt from Debian's own qt6-base source package for another platform, keeps it in a cache
 # outside the clone and prints the folder. Sourced by windows-qt and web-qt, which name the
 # platform and its configure arguments:

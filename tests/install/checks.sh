@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Checks shared by the install and package tests, on a tree laid out under a root folder.
 app_id=org.mirtavo.Mirtavo
 

@@ -19,7 +19,8 @@ for _ in $(seq 100); do
   [ -s "$run/display" ] && break
   sleep 0.1
 done
-export DISPLAY=:$(head -1 "$run/display")
+DISPLAY=:$(head -1 "$run/display")
+export DISPLAY
 
 HOME=$run openbox --sm-disable >"$run/openbox.log" 2>&1 &
 wm=$!
