@@ -21,10 +21,10 @@ GRAPH_CLIENT = (9210, 4845)
 CLIENT_GREY = (239, 239, 239)
 
 
-# The security policy the README's server snippets send: the page is tested under it, as well as
-# under its own.
+# The security policy the server snippets of docs/browser.md send: the page is tested under it, as
+# well as under its own.
 POLICY = re.search(r'add_header Content-Security-Policy "([^"]+)"',
-                   (pathlib.Path(__file__).parents[2] / "README.md").read_text())[1]
+                   (pathlib.Path(__file__).parents[2] / "docs" / "browser.md").read_text())[1]
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
