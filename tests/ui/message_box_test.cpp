@@ -2,6 +2,7 @@
 // Space or a click on OK, each of a click's boxes opening once the one before it is closed, and
 // the keyboard focus back where it was once the last one is.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -122,7 +123,9 @@ private slots:
         QTest::keyClick(items, Qt::Key_Return);
         QMessageBox* second = openBox();
         QVERIFY(second != nullptr && second != first);
-        QTest::qWait(50);
+        // It takes the focus, and keeps it once every pending event has been handled.
+        TRY_COMPARE(QApplication::focusWidget(), second->button(QMessageBox::Ok));
+        QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), second->button(QMessageBox::Ok));
         close(second, Closing::Enter);
         TRY_COMPARE(QApplication::focusWidget(), items);
@@ -139,7 +142,8 @@ private slots:
         QVERIFY(invalid != nullptr && invalid != limit);
 
         program.reset();
-        TRY_VERIFY(invalid.isNull() || invalid->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(!invalid.isNull() && invalid->isVisible());
         close(invalid, Closing::Enter);
         TRY_VERIFY(invalid.isNull());
     }
