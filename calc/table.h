@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/numbers.h"
+#include "calc/outcome.h"
 
 namespace calc {
 
@@ -28,10 +29,18 @@ struct ReliabilityTable {
 // One run of the table-and-graph window: at most one message (a refusal, or the error trap's),
 // or the table. All its checks come before anything is listed, so a run is one or the other.
 struct TableOutcome {
-    std::vector<std::string> messages;
+    Outcome steps;
     std::optional<ReliabilityTable> table;
 
-    void message(std::string text) { messages.push_back(std::move(text)); }
+    void message(std::string text) { steps.message(std::move(text)); }
+    // The texts of its messages, in order.
+    std::vector<std::string> messages() const {
+        std::vector<std::string> texts;
+        for (const Step& step : steps.steps) {
+            texts.push_back(step.text);
+        }
+        return texts;
+    }
 };
 
 // The Spearman-Brown reliability k r / (1 + (k - 1) r) for every k from the lower to the upper

@@ -54,7 +54,7 @@ void checkTable(const calc::ReliabilityTable& table) {
 }
 
 bool same(const calc::TableOutcome& a, const calc::TableOutcome& b) {
-    if (a.messages != b.messages || a.table.has_value() != b.table.has_value()) {
+    if (a.messages() != b.messages() || a.table.has_value() != b.table.has_value()) {
         return false;
     }
     return !a.table ||
@@ -71,12 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const calc::TableOutcome outcome = calc::reliabilityTable(fields, locale);
         require(same(outcome, calc::reliabilityTable(fields, locale)), "not repeatable");
         if (outcome.table) {
-            require(outcome.messages.empty(), "a message and a table");
+            require(outcome.messages().empty(), "a message and a table");
             checkTable(*outcome.table);
         } else {
-            require(outcome.messages.size() == 1, "a refusal is one message");
-            require(check::isOwnMessage("frmGraph", outcome.messages.front()),
-                    "message of another window", outcome.messages.front());
+            require(outcome.messages().size() == 1, "a refusal is one message");
+            require(check::isOwnMessage("frmGraph", outcome.messages().front()),
+                    "message of another window", outcome.messages().front());
         }
     }
     return 0;

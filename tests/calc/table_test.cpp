@@ -20,7 +20,7 @@ std::string rowsOf(const TableOutcome& outcome) {
 
 TEST(ReliabilityTable, ListsTheExampleByteForByte) {
     const TableOutcome outcome = reliabilityTable({".3", "1", "3"}, kPoint);
-    EXPECT_TRUE(outcome.messages.empty());
+    EXPECT_TRUE(outcome.messages().empty());
     EXPECT_EQ(rowsOf(outcome),
               "Number of items\tAlpha\r\n"
               " 1\t\t.3000\r\n"
@@ -53,7 +53,7 @@ TEST(ReliabilityTable, ReadsBoundsByTheirFloor) {
 
 TEST(ReliabilityTable, ListsEveryRowUpToTheLast16BitCount) {
     const TableOutcome outcome = reliabilityTable({".3", "32760", "32767"}, kPoint);
-    ASSERT_TRUE(outcome.messages.empty());
+    ASSERT_TRUE(outcome.messages().empty());
     ASSERT_TRUE(outcome.table);
     EXPECT_EQ(outcome.table->reliabilities.size(), 8U);
     const std::string& text = outcome.table->text;
@@ -63,7 +63,7 @@ TEST(ReliabilityTable, ListsEveryRowUpToTheLast16BitCount) {
 
 TEST(ReliabilityTable, ListsTheFullRange) {
     const TableOutcome outcome = reliabilityTable({".3", "1", "32767"}, kPoint);
-    ASSERT_TRUE(outcome.messages.empty());
+    ASSERT_TRUE(outcome.messages().empty());
     ASSERT_TRUE(outcome.table);
     EXPECT_EQ(outcome.table->reliabilities.size(), 32767U);
     // 32767 x .3 / (1 + 32766 x .3) = 9830.1 / 9830.8.
@@ -81,7 +81,7 @@ class TableRefusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(TableRefusal, ShowsOneMessageAndListsNothing) {
     const TableOutcome outcome = reliabilityTable(GetParam().fields, kPoint);
-    EXPECT_EQ(outcome.messages, std::vector<std::string>{GetParam().message});
+    EXPECT_EQ(outcome.messages(), std::vector<std::string>{GetParam().message});
     EXPECT_FALSE(outcome.table);
 }
 

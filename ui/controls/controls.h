@@ -10,6 +10,7 @@
 //   messagebox.h     the modal message box with its one OK button
 //   fonts.h          the designed faces and their substitutes
 //   clipboard.h      a picture onto the clipboard
+//   contextmenu.h    a context menu that opens without waiting
 //
 // Includes point one way: windows over controls over geometry over calc; platform beside.
 

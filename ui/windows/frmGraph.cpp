@@ -1,15 +1,12 @@
 #include "ui/windows/frmGraph.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -20,6 +17,7 @@
 
 #include "calc/table.h"
 #include "ui/controls/clipboard.h"
+#include "ui/controls/contextmenu.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/drawingarea.h"
 #include "ui/controls/fonts.h"
@@ -44,39 +42,11 @@ int tableTabSpacing(const QFont& font) {
     return std::max(count + metrics.averageCharWidth(), header * 2 / 3);
 }
 
-// Opens a context menu with popup(), which returns at once (Qt's own actions menu would run a
-// nested event loop). A menu asked for by pressing the right button opens when it is released:
-// opened on the press, the release that follows would close it in the browser.
-class ContextMenuOnRelease : public QObject {
-public:
-    ContextMenuOnRelease(QMenu* menu, QObject* parent) : QObject(parent), m_menu(menu) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ContextMenu) {
-            const auto* request = static_cast<QContextMenuEvent*>(event);
-            m_pending = request->reason() == QContextMenuEvent::Mouse &&
-                        QGuiApplication::mouseButtons().testFlag(Qt::RightButton);
-            if (!m_pending) {
-                m_menu->popup(request->globalPos());
-            }
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonRelease && m_pending) {
-            const auto* release = static_cast<QMouseEvent*>(event);
-            if (release->button() == Qt::RightButton) {
-                m_pending = false;
-                m_menu->popup(release->globalPosition().toPoint());
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QMenu* m_menu;
-    bool m_pending = false;
-};
+// The range labels under the ends of the bottom axis, in twips of the drawing area.
+constexpr int kLowerNumberLeft = 720;
+constexpr int kUpperNumberLeft = 5280;
+constexpr int kRangeTop = 4320;
+constexpr int kRangeSide = 255;
 
 }  // namespace
 
@@ -144,8 +114,8 @@ void frmGraph::createGraphLabels() {
         range->setFont(designFont(kSansSerif, 8.25, false));
         range->setWordWrap(false);
     }
-    pic5graph->placeInside(lbl5LN, 720, 4320, 255, 255);
-    pic5graph->placeInside(lbl5UN, 5280, 4320, 255, 255);
+    pic5graph->placeInside(lbl5LN, kLowerNumberLeft, kRangeTop, kRangeSide, kRangeSide);
+    pic5graph->placeInside(lbl5UN, kUpperNumberLeft, kRangeTop, kRangeSide, kRangeSide);
 }
 
 void frmGraph::layOut() {
@@ -186,7 +156,7 @@ void frmGraph::addCopyGraph() {
     pic5graph->addAction(copy);
     auto* menu = new QMenu(pic5graph);
     menu->addAction(copy);
-    pic5graph->installEventFilter(new ContextMenuOnRelease(menu, pic5graph));
+    addContextMenu(pic5graph, menu);
 }
 
 void frmGraph::showRangeNumber(QLabel* label, int leftTwips, const std::string& number) {
@@ -194,10 +164,10 @@ void frmGraph::showRangeNumber(QLabel* label, int leftTwips, const std::string& 
     // A number wider than the label's design box widens it rather than being cut off, and the
     // right-hand one moves left as far as it must to stay inside the drawing area.
     const int textTwips = static_cast<int>(label->sizeHint().width() * kTwipsPerPixel);
-    const int width = std::max(255, textTwips);
+    const int width = std::max(kRangeSide, textTwips);
     const int innerWidth = static_cast<int>(pic5graph->contentsRect().width() * kTwipsPerPixel);
     const int left = std::min(leftTwips, innerWidth - width);
-    pic5graph->placeInside(label, left, 4320, width, 255);
+    pic5graph->placeInside(label, left, kRangeTop, width, kRangeSide);
 }
 
 void frmGraph::Form_Load() {
@@ -212,11 +182,7 @@ void frmGraph::cmd5go_Click() {
     const calc::NumberLocale locale = userNumberLocale();
     calc::TableOutcome outcome = calc::reliabilityTable(
         {fieldText(txt5r), fieldText(txt5low), fieldText(txt5upper)}, locale);
-    calc::Outcome messages;
-    for (std::string& message : outcome.messages) {
-        messages.message(std::move(message));
-    }
-    playOutcome(std::move(messages), forms().messageBox(), nullptr,
+    playOutcome(std::move(outcome.steps), forms().messageBox(), nullptr,
                 [window = QPointer<frmGraph>(this), table = std::move(outcome.table), locale] {
                     if (window && table) {
                         window->showTable(*table, locale);
@@ -225,8 +191,8 @@ void frmGraph::cmd5go_Click() {
 }
 
 void frmGraph::showTable(const calc::ReliabilityTable& table, const calc::NumberLocale& locale) {
-    showRangeNumber(lbl5LN, 720, calc::plainText(table.lower, locale));
-    showRangeNumber(lbl5UN, 5280, calc::plainText(table.upper, locale));
+    showRangeNumber(lbl5LN, kLowerNumberLeft, calc::plainText(table.lower, locale));
+    showRangeNumber(lbl5UN, kUpperNumberLeft, calc::plainText(table.upper, locale));
     graph::drawVerticalTicks(*pic5graph);
     txt5list->setText(QString::fromStdString(table.text));
     graph::drawCurve(*pic5graph, table.lower, table.upper, table.reliabilities);
