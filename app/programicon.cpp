@@ -1,5 +1,7 @@
 #include "app/programicon.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -77,9 +79,11 @@ QIcon iconReadWhenDrawn(QList<std::pair<int, QString>> filesBySize) {
 }
 
 QIcon programIcon() {
+    // Each picture is named after its size, as the build put them in.
     QList<std::pair<int, QString>> files;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        files.append({size, QStringLiteral(":/icons/%1.png").arg(size)});
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString& name : icons.entryList()) {
+        files.append({QFileInfo(name).baseName().toInt(), icons.filePath(name)});
     }
     return iconReadWhenDrawn(std::move(files));
 }

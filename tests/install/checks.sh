@@ -13,7 +13,8 @@ expect_installed_files() {
     usr/share/icons/hicolor/scalable/apps/$app_id.svg; do
     [ -f "$root/$file" ] || fail "$file is not installed"
   done
-  for size in 16 24 32 48 64 128 256; do
+  local size
+  for size in $(cat "$(dirname "${BASH_SOURCE[0]}")/../../dist/icons/sizes"); do
     file=usr/share/icons/hicolor/${size}x$size/apps/$app_id.png
     [ -f "$root/$file" ] || fail "$file is not installed"
     file "$root/$file" | grep -q "PNG image data, $size x $size" || fail "$file is not $size x $size"
