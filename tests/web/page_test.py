@@ -408,7 +408,7 @@ class PageTest(unittest.TestCase):
 
         # Items needed with a negative r beyond the item limit: the limit, then the count called
         # invalid, each box once the one before is closed, then the count.
-        self.click_where_it_stands("radio", OPTIONS[3])
+        self.choose(OPTIONS[3])
         self.page.keys("-.2", Keys.TAB, ".5")
         first = self.open_box(Keys.ENTER, active_caption)
         second = self.open_box(Keys.ENTER, active_caption)
@@ -421,7 +421,7 @@ class PageTest(unittest.TestCase):
 
         # The table-and-graph window: the table as its text field, the graph as a picture, and
         # "Copy graph" puts the picture on the clipboard.
-        self.click_where_it_stands("radio", OPTION5)
+        self.choose(OPTION5)
         self.page.keys(".3", Keys.TAB, "1", Keys.TAB, "51", Keys.ENTER)
         self.assertIn(" 3\t\t.5625", self.mirrored_text("textbox", "Reliability table"))
         # The full range: the mirror holds a window of its lines around the insertion point,
@@ -464,7 +464,7 @@ class PageTest(unittest.TestCase):
 
         # "End this program" leaves a page that says so and offers to start again, and the
         # mirror is empty.
-        self.click_where_it_stands("radio", "End this program")
+        self.choose("End this program")
         self.page.wait_for_state("ended", 10)
         ended = self.engine.script("return document.getElementById('ended').innerText")
         self.assertIn("Mirtavo has ended.", ended)
@@ -709,8 +709,13 @@ class PageTest(unittest.TestCase):
             "return [scrollX, scrollY];", x, y)
         return x - left, y - top
 
-    def click_where_it_stands(self, role, name):
-        self.page.click(*self.scroll_to(*point_in(self.element(role, name))))
+    def click_where_it_stands(self, role, name, across=0.5):
+        self.page.click(*self.scroll_to(*point_in(self.element(role, name), across)))
+
+    def choose(self, option):
+        """Clicks an option of the main window on its circle, clear of the windows that open
+        over the main window's middle."""
+        self.click_where_it_stands("radio", option, across=0.03)
 
     def visible_pixels(self, element):
         """Every fourth pixel each way of an element's part in view, scrolled to its middle."""
@@ -830,7 +835,7 @@ class PageTest(unittest.TestCase):
 
     def test_numbers_follow_the_browsers_language(self):
         self.open_page(language="de-DE")
-        self.click_where_it_stands("radio", OPTION1)
+        self.choose(OPTION1)
         self.page.keys("6", Keys.TAB, "4,5", Keys.TAB, "2.4", Keys.ENTER)
         self.assertEqual(self.read_field("Alpha:"), "0,56")
         self.assertNoConsoleErrors()
