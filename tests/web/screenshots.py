@@ -55,8 +55,8 @@ def photograph(engine, url, out, suffix=""):
     time.sleep(0.5)
     alpha = desktop.centred_frame(ALPHA_CLIENT)
     save(page, out, f"alpha{suffix}", alpha)
-    photograph_more(page, desktop, out, suffix)
     if suffix:
+        photograph_more(page, desktop, out, suffix)
         return
 
     desktop.click(alpha, 4800, 285)
@@ -72,6 +72,8 @@ def photograph(engine, url, out, suffix=""):
     save(page, out, "graph-1-51", desktop.centred_frame(GRAPH_CLIENT, left_divisor=1.01))
     page.screenshot(out / "page.png")
     print(f"  {out / 'page.png'}")
+    # Last: their windows stand over the main window's options.
+    photograph_more(page, desktop, out, suffix)
 
 
 def photograph_more(page, desktop, out, suffix):
