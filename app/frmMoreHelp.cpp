@@ -3,22 +3,17 @@
 #include <QScrollBar>
 #include <QString>
 
+#include "app/helpfield.h"
 #include "app/morehelptext.h"
-#include "ui/controls/fonts.h"
 #include "ui/controls/multilinefield.h"
 #include "ui/geometry/placement.h"
-#include "ui/geometry/twips.h"
 #include "ui/windows/forms.h"
 
 namespace app {
 
 frmMoreHelp::frmMoreHelp(ui::Forms& forms) : Form(forms) {
-    setWindowTitle(QStringLiteral("Mirtavo Help -- More Computations"));
     setClientArea(6480, 6015, false);
-    txtHelp = new ui::MultiLineField(this, "txtHelp");
-    txtHelp->setFont(ui::designFont(ui::kSansSerif, 8.25, true));
-    txtHelp->setAccessibleName(QStringLiteral("Mirtavo Help -- More Computations"));
-    ui::place(txtHelp, 0, 0, 6495, 6015);
+    txtHelp = makeHelpWindow(*this, QStringLiteral("Mirtavo Help -- More Computations"));
 }
 
 void frmMoreHelp::Form_Load() {

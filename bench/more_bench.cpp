@@ -5,11 +5,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSizeF>
 #include <QStringList>
 
-#include "ui/controls/messagebox.h"
-#include "ui/geometry/screen.h"
+#include "bench/benchsupport.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/frmAlphaci.h"
 #include "ui/windows/frmAlphacomp.h"
@@ -19,24 +17,10 @@
 
 namespace {
 
-class SilentBox : public ui::MessageBox {
-public:
-    void show(const QString& /*text*/, Closed closed) override {
-        if (closed) {
-            closed();
-        }
-    }
-};
-
-class Screen : public ui::Screen {
-public:
-    QSizeF sizeInTwips() const override { return {28800, 16200}; }
-};
-
 template <class F>
 void click(benchmark::State& state, const QStringList& typed) {
-    Screen screen;
-    SilentBox messages;
+    bench::LargeScreen screen;
+    bench::SilentMessageBox messages;
     ui::Forms forms(screen, messages);
     F& window = forms.show<F>();
     const ui::ComputationDesign& design = F::design();

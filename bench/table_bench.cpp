@@ -6,12 +6,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSizeF>
 
+#include "bench/benchsupport.h"
 #include "calc/table.h"
 #include "ui/controls/fonts.h"
-#include "ui/controls/messagebox.h"
-#include "ui/geometry/screen.h"
 #include "ui/windows/forms.h"
 #include "ui/windows/frmGraph.h"
 
@@ -25,19 +23,8 @@ void BM_FullTable(benchmark::State& state) {
 }
 BENCHMARK(BM_FullTable)->Arg(3)->Arg(1001)->Arg(32767)->Unit(benchmark::kMillisecond);
 
-class SilentMessageBox : public ui::MessageBox {
-public:
-    void show(const QString& /*text*/, Closed closed) override {
-        if (closed) {
-            closed();
-        }
-    }
-};
-
-class LargeScreen : public ui::Screen {
-public:
-    QSizeF sizeInTwips() const override { return {28800, 16200}; }
-};
+using bench::LargeScreen;
+using bench::SilentMessageBox;
 
 void BM_RunClick(benchmark::State& state) {
     LargeScreen screen;
