@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,31 +42,30 @@ TEST_P(MoreComputations, GiveTheirFiguresOrTheFirstRefusal) {
     EXPECT_EQ(GetParam().compute(GetParam().fields, {"."}).steps, GetParam().steps);
 }
 
-Steps interval(std::string lower, std::string upper) {
-    return {writes(std::move(lower), 0), writes(std::move(upper), 1)};
-}
-Steps band(std::string sem, std::string lower, std::string upper) {
-    return {writes(std::move(sem), 0), writes(std::move(lower), 1), writes(std::move(upper), 2)};
-}
-Steps comparison(std::string w, std::string df, std::string p) {
-    return {writes(std::move(w), 0), writes(std::move(df), 1), writes(std::move(p), 2)};
+// Each text written into the result of its place: results({"0.8173", "0.879"}).
+Steps results(std::initializer_list<std::string> texts) {
+    Steps steps;
+    for (const std::string& text : texts) {
+        steps.push_back(writes(text, static_cast<int>(steps.size())));
+    }
+    return steps;
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     ConfidenceInterval, MoreComputations,
     testing::Values(
-        Case{"published", &alphaConfidenceInterval, {".85", "12", "200", "95"}, interval("0.8173", "0.879")},
-        Case{"R .7 5 30", &alphaConfidenceInterval, {".7", "5", "30", "95"}, interval("0.4887", "0.8412")},
-        Case{"R .9 20 1000 99", &alphaConfidenceInterval, {".9", "20", "1000", "99"}, interval("0.8877", "0.9115")},
-        Case{"R .6 3 50 90", &alphaConfidenceInterval, {".6", "3", "50", "90"}, interval("0.4068", "0.7389")},
-        Case{"R negative alpha", &alphaConfidenceInterval, {"-.2", "4", "25", "95"}, interval("-1.2089", "0.4167")},
-        Case{"R .95 40 100 80", &alphaConfidenceInterval, {".95", "40", "100", "80"}, interval("0.9405", "0.959")},
-        Case{"R two of each", &alphaConfidenceInterval, {".5", "2", "2", "95"}, interval("-322.8946", "0.9993")},
+        Case{"published", &alphaConfidenceInterval, {".85", "12", "200", "95"}, results({"0.8173", "0.879"})},
+        Case{"R .7 5 30", &alphaConfidenceInterval, {".7", "5", "30", "95"}, results({"0.4887", "0.8412"})},
+        Case{"R .9 20 1000 99", &alphaConfidenceInterval, {".9", "20", "1000", "99"}, results({"0.8877", "0.9115"})},
+        Case{"R .6 3 50 90", &alphaConfidenceInterval, {".6", "3", "50", "90"}, results({"0.4068", "0.7389"})},
+        Case{"R negative alpha", &alphaConfidenceInterval, {"-.2", "4", "25", "95"}, results({"-1.2089", "0.4167"})},
+        Case{"R .95 40 100 80", &alphaConfidenceInterval, {".95", "40", "100", "80"}, results({"0.9405", "0.959"})},
+        Case{"R two of each", &alphaConfidenceInterval, {".5", "2", "2", "95"}, results({"-322.8946", "0.9993"})},
         // R's qf loses digits with so many degrees of freedom (its 1.00878 has pf .9685); these
         // limits' F quantiles have R's pf .025 and .975 to eleven places.
-        Case{"R's pf, many respondents", &alphaConfidenceInterval, {".8", "10", "100000", "95"}, interval("0.7981", "0.8019")},
-        Case{"whole numbers however written", &alphaConfidenceInterval, {".85", "1.2e1", "200.0", "95"}, interval("0.8173", "0.879")},
+        Case{"R's pf, many respondents", &alphaConfidenceInterval, {".8", "10", "100000", "95"}, results({"0.7981", "0.8019"})},
+        Case{"whole numbers however written", &alphaConfidenceInterval, {".85", "1.2e1", "200.0", "95"}, results({"0.8173", "0.879"})},
         Case{"alpha 1", &alphaConfidenceInterval, {"1", "12", "200", "95"}, {shows(m::kAlphaBelowOne)}},
         Case{"all empty", &alphaConfidenceInterval, {"", "", "", ""}, {shows(m::kAlphaBelowOne)}},
         Case{"alpha a word", &alphaConfidenceInterval, {"abc", "", "", ""}, {shows(m::kAlphaBelowOne)}},
@@ -83,13 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     MeasurementError, MoreComputations,
     testing::Values(
-        Case{"published", &measurementError, {".85", "100", "50", "95"}, band("3.873", "42.409", "57.591")},
-        Case{"R .9 225 100 99", &measurementError, {".9", "225", "100", "99"}, band("4.7435", "87.7817", "112.2183")},
-        Case{"R .7 16 20 68", &measurementError, {".7", "16", "20", "68"}, band("2.1909", "17.8212", "22.1788")},
-        Case{"R reliability 0", &measurementError, {"0", "4", "10", "95"}, band("2", "6.08", "13.92")},
-        Case{"R reliability 1", &measurementError, {"1", "100", "50", "95"}, band("0", "50", "50")},
-        Case{"R tiny variance", &measurementError, {".5", "1e-6", "0", "99.999"}, band("0.0008", "-0.0032", "0.0032")},
-        Case{"no score empties the band", &measurementError, {".85", "100", "", "95"}, band("3.873", "", "")},
+        Case{"published", &measurementError, {".85", "100", "50", "95"}, results({"3.873", "42.409", "57.591"})},
+        Case{"R .9 225 100 99", &measurementError, {".9", "225", "100", "99"}, results({"4.7435", "87.7817", "112.2183"})},
+        Case{"R .7 16 20 68", &measurementError, {".7", "16", "20", "68"}, results({"2.1909", "17.8212", "22.1788"})},
+        Case{"R reliability 0", &measurementError, {"0", "4", "10", "95"}, results({"2", "6.08", "13.92"})},
+        Case{"R reliability 1", &measurementError, {"1", "100", "50", "95"}, results({"0", "50", "50"})},
+        Case{"R tiny variance", &measurementError, {".5", "1e-6", "0", "99.999"}, results({"0.0008", "-0.0032", "0.0032"})},
+        Case{"no score empties the band", &measurementError, {".85", "100", "", "95"}, results({"3.873", "", ""})},
         Case{"reliability above 1", &measurementError, {"1.1", "100", "50", "95"}, {shows(m::kReliabilityZeroToOne)}},
         Case{"reliability below 0", &measurementError, {"-.1", "100", "50", "95"}, {shows(m::kReliabilityZeroToOne)}},
         Case{"variance 0", &measurementError, {".85", "0", "50", "95"}, {shows(m::kScaleVarianceAboveZero)}},
@@ -114,12 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     AlphasCompared, MoreComputations,
     testing::Values(
-        Case{"published", &alphasCompared, {".78", "41", ".71", "151"}, comparison("1.3181", "40, 150", "0.2414")},
-        Case{"R equal alphas", &alphasCompared, {".8", "100", ".8", "100"}, comparison("1", "99, 99", "1")},
-        Case{"R tiny p shown as 0.0001", &alphasCompared, {".9", "30", ".5", "30"}, comparison("5", "29, 29", "0.0001")},
-        Case{"R the second sample's alpha larger", &alphasCompared, {".6", "200", ".85", "50"}, comparison("2.6666", "49, 199", "0.0001")},
-        Case{"R two of each", &alphasCompared, {".5", "2", ".4", "2"}, comparison("1.2", "1, 1", "0.9421")},
-        Case{"a tail below any double", &alphasCompared, {"-1e6", "1000000000", ".99", "1000000000"}, comparison("100000100", "999999999, 999999999", "0.0001")},
+        Case{"published", &alphasCompared, {".78", "41", ".71", "151"}, results({"1.3181", "40, 150", "0.2414"})},
+        Case{"R equal alphas", &alphasCompared, {".8", "100", ".8", "100"}, results({"1", "99, 99", "1"})},
+        Case{"R tiny p shown as 0.0001", &alphasCompared, {".9", "30", ".5", "30"}, results({"5", "29, 29", "0.0001"})},
+        Case{"R the second sample's alpha larger", &alphasCompared, {".6", "200", ".85", "50"}, results({"2.6666", "49, 199", "0.0001"})},
+        Case{"R two of each", &alphasCompared, {".5", "2", ".4", "2"}, results({"1.2", "1, 1", "0.9421"})},
+        Case{"a tail below any double", &alphasCompared, {"-1e6", "1000000000", ".99", "1000000000"}, results({"100000100", "999999999, 999999999", "0.0001"})},
         Case{"first alpha", &alphasCompared, {"1", "41", ".71", "151"}, {shows(m::kFirstAlphaBelowOne)}},
         Case{"first count", &alphasCompared, {".78", "41.5", ".71", "151"}, {shows(m::kFirstRespondents)}},
         Case{"second alpha", &alphasCompared, {".78", "41", "", "151"}, {shows(m::kSecondAlphaBelowOne)}},

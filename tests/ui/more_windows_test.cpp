@@ -148,23 +148,16 @@ private slots:
         QVERIFY(go->isDefault());
     }
 
-    void theExamplesGiveTheFiguresOfTheHelp_data() { windowRows(); }
-    void theExamplesGiveTheFiguresOfTheHelp() {
+    // The help's examples give its figures; then an empty first field refuses with its message
+    // and writes nothing: the results stay.
+    void theExamplesGiveTheFiguresOfTheHelpAndARefusalKeepsThem_data() { windowRows(); }
+    void theExamplesGiveTheFiguresOfTheHelpAndARefusalKeepsThem() {
         QFETCH(QString, name);
         Harness h;
         const Opened opened(h, name);
         opened.run(opened.row.examples);
         QCOMPARE(opened.results(), opened.row.exampleResults);
         QCOMPARE(h.messages.shown, QStringList());
-    }
-
-    // An empty first field refuses with its message and writes nothing: the results stay.
-    void aRefusalKeepsEveryResult_data() { windowRows(); }
-    void aRefusalKeepsEveryResult() {
-        QFETCH(QString, name);
-        Harness h;
-        const Opened opened(h, name);
-        opened.run(opened.row.examples);
         opened.run({""});
         QCOMPARE(h.messages.shown.size(), 1);
         QVERIFY(!h.messages.shown[0].isEmpty());

@@ -43,7 +43,7 @@ QRadioButton* addOption(QWidget* window, const char* name, const QString& captio
     return option;
 }
 
-void setTabChain(std::initializer_list<QWidget*> chain) {
+void setTabChain(const std::vector<QWidget*>& chain) {
     QWidget* previous = nullptr;
     for (QWidget* widget : chain) {
         if (previous != nullptr) {

@@ -14,8 +14,8 @@
 //
 // Includes point one way: windows over controls over geometry over calc; platform beside.
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "calc/numbers.h"
 
@@ -40,7 +40,7 @@ QPushButton* addButton(QWidget* window, const char* name, const QString& caption
 QRadioButton* addOption(QWidget* window, const char* name, const QString& caption);
 
 // The keyboard order of the focusable controls, first to last.
-void setTabChain(std::initializer_list<QWidget*> chain);
+void setTabChain(const std::vector<QWidget*>& chain);
 
 // A field's text as the computations take it, and the user's way of writing numbers.
 std::string fieldText(const QLineEdit* field);

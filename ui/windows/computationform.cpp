@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QString>
 
-#include <algorithm>
 #include <string>
 
 #include "ui/controls/controls.h"
@@ -84,17 +83,11 @@ void ComputationForm::layOut() {
     place(m_reset, kResetLeft, rowTop(lastRow), kControlWidth, kControlHeight);
     place(m_goButton, kGoLeft, rowTop(lastRow), kControlWidth, kControlHeight);
 
-    QWidget* previous = nullptr;
-    const auto chain = [&previous](QWidget* next) {
-        if (previous != nullptr) {
-            setTabOrder(previous, next);
-        }
-        previous = next;
-    };
-    std::for_each(m_inputs.begin(), m_inputs.end(), chain);
-    chain(m_goButton);
-    std::for_each(m_results.begin(), m_results.end(), chain);
-    chain(m_reset);
+    std::vector<QWidget*> chain(m_inputs.begin(), m_inputs.end());
+    chain.push_back(m_goButton);
+    chain.insert(chain.end(), m_results.begin(), m_results.end());
+    chain.push_back(m_reset);
+    setTabChain(chain);
     m_inputs.front()->setFocus();
 }
 
